@@ -1,0 +1,141 @@
+// corvelle: the desktop program. Starts the start scene like a phone launch and runs the frame loop
+// in a window, or headless for scripts, screenshots and tests.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "app/options.h"
+#include "app/scenes.h"
+#include "engine/audio/audio.h"
+#include "engine/backend/sdl_window.h"
+#include "engine/backend/software_renderer.h"
+#include "engine/core/log.h"
+#include "engine/culture/culture.h"
+#include "engine/gui/gui.h"
+#include "engine/loop/loop.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/settings.h"
+#include "engine/resources/resources.h"
+#include "engine/scenes/scenes.h"
+#include "engine/script/script.h"
+#include "engine/net/net.h"
+#include "engine/services/services.h"
+#include "engine/store/store.h"
+
+using namespace engine;
+
+int main(int argc, char** argv) {
+  ProgramOptions o;
+  std::string error;
+  if (!ParseOptions(argc, argv, o, error)) {
+    std::fprintf(stderr, "corvelle: %s\n%s", error.c_str(), UsageText());
+    return 2;
+  }
+  if (o.help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+
+  std::vector<ScriptCommand> commands;
+  if (!o.script.empty()) {
+    std::ifstream in(o.script);
+    if (!in) {
+      std::fprintf(stderr, "corvelle: cannot read the script \"%s\"\n", o.script.c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!ParseScript(text.str(), commands, error)) {
+      std::fprintf(stderr, "corvelle: %s\n", error.c_str());
+      return 2;
+    }
+  }
+
+  Platform::SetDataDir(o.dataDir);
+  const std::string dataDir = Platform::DataDir();
+  SetLogFile(dataDir + "/corvelle.log");
+  Settings::Load(dataDir + "/" + Settings::FileName());
+  Culture::SetCurrent(o.culture);
+  Platform::SetDeviceLanguage(o.lang);
+  Random::SeedAll(o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}());
+  PlayerPrefs::Open(dataDir + "/prefs.sqlite3");
+  Net::Install();        // real reachability; transfers end at quit
+  Services::Install();   // the providers' clocks and screens, once a frame
+
+  Screen::width = o.width;
+  Screen::height = o.height;
+  Audio::Init(o.headless);
+  Resources::Init();
+  GUI::Install();
+  RegisterScenes();
+
+  std::string first = o.scene.empty() ? FirstSceneName() : o.scene;
+  if (!SceneManager::HasScene(first)) {
+    std::fprintf(stderr, "corvelle: no scene named \"%s\"\n", first.c_str());
+    return 2;
+  }
+
+  SdlWindow window;
+  if (!o.headless && !window.Open(o.width, o.height, "Corvelle")) {
+    LogWarning("app: no window could be opened; running headless");
+    o.headless = true;
+  }
+  if (!o.headless) {
+    Screen::refreshRate = window.RefreshRate();
+  }
+
+  SoftwareRenderer software;
+  auto screenshot = [&](const std::string& path) {
+    if (software.Screenshot(GUI::LastDisplayList(), path, Screen::width, Screen::height))
+      LogInfo("app: screenshot written to " + path);
+  };
+
+  ScriptPlayer script(commands);
+  const bool scripted = !commands.empty();
+  // Headless with nothing to stop it: five seconds of play, so a bare run always ends.
+  if (o.headless && !scripted && o.frames < 0 && o.seconds < 0) o.frames = 300;
+
+  SceneManager::LoadNow(first);
+
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  long frame = 0;
+  double elapsed = 0;
+  while (true) {
+    float dt;
+    if (o.headless) {
+      dt = 1.0f / 60.0f;
+    } else {
+      auto now = clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+      if (!window.PollEvents()) break;
+    }
+    script.BeforeFrame(dt);
+    FrameLoop::Frame(dt);
+    Audio::Update();
+    if (!o.headless) window.Present(GUI::LastDisplayList());
+    script.AfterFrame(screenshot);
+    ++frame;
+    elapsed += dt;
+    if (Application::quitRequested() || script.quitAsked()) break;
+    if (o.frames >= 0 && frame >= o.frames) break;
+    if (o.seconds >= 0 && elapsed >= o.seconds) break;
+    if (scripted && script.finished() && o.headless && o.frames < 0 && o.seconds < 0) break;
+    if (!o.headless && Application::targetFrameRate > 0) {
+      // vsync paces the window; this only keeps a display without vsync from spinning.
+      auto budget = std::chrono::duration<double>(1.0 / Application::targetFrameRate);
+      auto spent = clock::now() - last;
+      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+  }
+  if (!o.screenshot.empty()) screenshot(o.screenshot);
+  Application::NotifyQuit();
+  PlayerPrefs::Close();
+  Audio::Shutdown();
+  window.Close();
+  return 0;
+}

@@ -1,0 +1,287 @@
+// Device language, display name, the system opener (spawned without a shell), installed apps,
+// review prompts and the data folder.
+#include "engine/platform/platform.h"
+
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/platform/settings.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultOpener = "xdg-open";
+constexpr const char* kDefaultPlayerName = "Player";
+constexpr std::size_t kMaxUrlLength = 8192;
+
+std::mutex platformMutex;
+std::string languageOverride;
+std::string dataDirOverride;
+std::string openerProgram;
+Platform::UrlOpener testOpener;
+std::atomic<int> reviewRequests{0};
+
+std::string Lower(std::string s) {
+  for (char& c : s) if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+const char* Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v ? v : nullptr;
+}
+
+// Splits "zh_Hant_TW.UTF-8@mod" or "zh-Hans" into lower-case subtags: the language, then script or region.
+std::vector<std::string> LocaleSubtags(const std::string& locale) {
+  std::string s = locale.substr(0, locale.find_first_of(".@"));
+  std::vector<std::string> subtags;
+  std::string subtag;
+  for (char c : s) {
+    if (c == '_' || c == '-') { subtags.push_back(Lower(subtag)); subtag.clear(); }
+    else subtag += c;
+  }
+  subtags.push_back(Lower(subtag));
+  return subtags;
+}
+
+bool IsLetters(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s) if (c < 'a' || c > 'z') return false;
+  return true;
+}
+
+// The scheme of a URL in lower case ("" when it has none).
+std::string SchemeOf(const std::string& url) {
+  std::size_t colon = url.find(':');
+  if (colon == std::string::npos || colon == 0) return "";
+  for (std::size_t i = 0; i < colon; ++i) {
+    char c = url[i];
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
+    if (!ok) return "";
+  }
+  return Lower(url.substr(0, colon));
+}
+
+bool Spawn(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+  if (rc != 0) {
+    LogWarning(std::string("platform: could not start ") + args[0] + ": " + std::strerror(rc));
+    return false;
+  }
+  // The opener returns quickly; reap it off the main thread so it leaves no zombie.
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+  }).detach();
+  return true;
+}
+
+std::string OsUserName() {
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd pw{};
+  passwd* result = nullptr;
+  if (getpwuid_r(getuid(), &pw, buffer.data(), buffer.size(), &result) == 0 && result && result->pw_name &&
+      *result->pw_name)
+    return result->pw_name;
+  if (const char* user = Env("USER")) return user;
+  return "";
+}
+
+std::string HomeDir() {
+  if (const char* home = Env("HOME")) return home;
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd pw{};
+  passwd* result = nullptr;
+  if (getpwuid_r(getuid(), &pw, buffer.data(), buffer.size(), &result) == 0 && result && result->pw_dir)
+    return result->pw_dir;
+  return "";
+}
+
+}  // namespace
+
+DeviceLanguageInfo Platform::ParseLanguage(const std::string& locale) {
+  DeviceLanguageInfo info{"en", ChineseScript::Plain};
+  std::vector<std::string> subtags = LocaleSubtags(locale);
+  const std::string& lang = subtags[0];
+  if (lang.empty() || lang == "c" || lang == "posix" || !IsLetters(lang) || lang.size() > 3) return info;
+  info.code = lang;
+  if (lang != "zh") return info;
+  for (std::size_t i = 1; i < subtags.size(); ++i) {
+    const std::string& p = subtags[i];
+    if (p == "hans" || p == "cn" || p == "sg" || p == "chs") { info.script = ChineseScript::Simplified; break; }
+    if (p == "hant" || p == "tw" || p == "hk" || p == "mo" || p == "cht") { info.script = ChineseScript::Traditional; break; }
+  }
+  return info;
+}
+
+DeviceLanguageInfo Platform::DeviceLanguage() {
+  {
+    std::lock_guard<std::mutex> lock(platformMutex);
+    if (!languageOverride.empty()) return ParseLanguage(languageOverride);
+  }
+  // LANGUAGE is a priority list ("zh_CN:en"); its first entry is the language the user reads.
+  if (const char* list = Env("LANGUAGE")) {
+    std::string first = std::string(list).substr(0, std::string(list).find(':'));
+    if (!first.empty()) return ParseLanguage(first);
+  }
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = Env(name)) return ParseLanguage(v);
+  return ParseLanguage("");
+}
+
+void Platform::SetDeviceLanguage(const std::string& code) {
+  std::lock_guard<std::mutex> lock(platformMutex);
+  languageOverride = code;
+}
+
+std::string Platform::DisplayName() {
+  std::string name = Settings::Get("display_name");
+  if (!name.empty()) return name;
+  name = OsUserName();
+  return name.empty() ? kDefaultPlayerName : name;
+}
+
+bool Platform::IsAllowedURL(const std::string& url) {
+  if (url.empty() || url.size() > kMaxUrlLength) return false;
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f) return false;   // controls and spaces never belong in an address
+  std::string scheme = SchemeOf(url);
+  std::string rest = url.substr(scheme.size() + 1);
+  if (scheme == "http" || scheme == "https") {
+    // A web address needs a host: "https://host..."
+    if (rest.rfind("//", 0) != 0) return false;
+    std::size_t hostEnd = rest.find_first_of("/?#", 2);
+    return hostEnd != 2 && rest.size() > 2;
+  }
+  if (scheme == "mailto") return true;
+  if (scheme == "market" || scheme == "itms-apps" || scheme == "itms-appss") return rest.size() > 2;
+  return false;
+}
+
+std::string Platform::PercentEncode(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (unsigned char c : text) {
+    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                      c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+void Platform::SetUrlOpenerForTests(UrlOpener opener) {
+  std::lock_guard<std::mutex> lock(platformMutex);
+  testOpener = std::move(opener);
+}
+
+void Platform::SetOpenerProgram(const std::string& program) {
+  std::lock_guard<std::mutex> lock(platformMutex);
+  openerProgram = program;
+}
+
+std::vector<std::string> Platform::OpenerArguments(const std::string& url) {
+  std::lock_guard<std::mutex> lock(platformMutex);
+  return {openerProgram.empty() ? kDefaultOpener : openerProgram, url};
+}
+
+bool Platform::OpenURL(const std::string& url) {
+  if (!IsAllowedURL(url)) {
+    std::string shown = url.substr(0, 120);
+    for (char& c : shown) if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    LogWarning("platform: refused to open \"" + shown + "\" (not a web, mail or store address)");
+    return false;
+  }
+  UrlOpener opener;
+  {
+    std::lock_guard<std::mutex> lock(platformMutex);
+    opener = testOpener;
+  }
+  if (opener) return opener(url);
+  LogInfo("platform: opening " + url);
+  return Spawn(OpenerArguments(url));
+}
+
+bool Platform::IsAppInstalled(const std::string& packageId) {
+  if (packageId.empty()) return false;
+  // The list is split on whitespace and ';' only, so an id holding a comma matches only verbatim.
+  const std::string list = Settings::Get("installed_apps");
+  std::size_t i = 0;
+  while (i < list.size()) {
+    std::size_t end = list.find_first_of(" \t\r\n;", i);
+    if (end == std::string::npos) end = list.size();
+    if (end > i && list.compare(i, end - i, packageId) == 0 && end - i == packageId.size()) return true;
+    i = end + 1;
+  }
+  return false;
+}
+
+void Platform::RequestStoreReview() {
+  ++reviewRequests;
+  LogInfo("platform: store review prompt requested");
+}
+
+int Platform::StoreReviewRequestCount() { return reviewRequests.load(); }
+
+std::string Platform::DataDir() {
+  std::string dir;
+  {
+    std::lock_guard<std::mutex> lock(platformMutex);
+    dir = dataDirOverride;
+  }
+  if (dir.empty()) {
+    const char* xdg = Env("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') dir = std::string(xdg) + "/corvelle";   // relative values are invalid by XDG rules
+    else {
+      std::string home = HomeDir();
+      dir = (home.empty() ? std::string(".") : home) + "/.local/share/corvelle";
+    }
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    std::filesystem::create_directories(dir, ec);
+    if (ec) LogOnce(LogLevel::Error, "platform: could not create the data folder " + dir + ": " + ec.message());
+  }
+  return dir;
+}
+
+void Platform::SetDataDir(const std::string& dir) {
+  std::lock_guard<std::mutex> lock(platformMutex);
+  dataDirOverride = dir;
+}
+
+void Platform::ResetForTests() {
+  std::lock_guard<std::mutex> lock(platformMutex);
+  languageOverride.clear();
+  dataDirOverride.clear();
+  openerProgram.clear();
+  testOpener = nullptr;
+  reviewRequests = 0;
+}
+
+}  // namespace engine

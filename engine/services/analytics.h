@@ -1,0 +1,30 @@
+// Analytics: named events with ordered string or whole-number parameters. The local provider appends
+// one JSON object a line to analytics.jsonl in the data folder.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using AnalyticsValue = std::variant<std::string, int64_t>;
+using AnalyticsParams = std::vector<std::pair<std::string, AnalyticsValue>>;   // kept in this order
+
+class AnalyticsService {
+ public:
+  virtual ~AnalyticsService() = default;
+  virtual void SendEvent(const std::string& name, const AnalyticsParams& params) = 0;   // fire and forget
+};
+
+// Lines look like {"time":"2026-01-15T12:00:00","event":"Deal","params":{"nickname":"Ana","chips":100}}.
+// A write failure logs once and the game goes on.
+class LocalAnalytics : public AnalyticsService {
+ public:
+  void SendEvent(const std::string& name, const AnalyticsParams& params) override;
+  std::string FilePath() const;                         // <data folder>/analytics.jsonl
+  static std::string EventLine(const std::string& time, const std::string& name, const AnalyticsParams& params);   // one line, no "\n"
+};
+
+}  // namespace engine

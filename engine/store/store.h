@@ -1,0 +1,37 @@
+// The persistent store of small typed values (ints, floats, strings by key), read from an in-memory
+// cache and committed to an SQLite file in the player's data folder, or kept in memory for tests.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Typed values by key. Keys are case-sensitive and may hold any text ("/", digits). Each key has one
+// type, set by its last write. Reading a key as another type than it holds gives the default passed
+// (an int key read by GetFloat reads as the default, not as the int converted). All reads come from the
+// cache; writes go to the cache at once and reach the file by Save, on pause, on quit, or by the frame
+// hook once the oldest unsaved change is a second old. Main thread only.
+class PlayerPrefs {
+ public:
+  static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);                 // int value, else the default
+  static void SetInt(std::string_view key, int32_t value);                               // writes an int
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f);                // float value, else the default
+  static void SetFloat(std::string_view key, float value);                               // writes a float
+  static std::string GetString(std::string_view key, std::string_view defaultValue = ""); // string value, else the default
+  static void SetString(std::string_view key, std::string_view value);                   // writes a string
+  static bool HasKey(std::string_view key);                                              // the key holds a value of any type
+  static void DeleteKey(std::string_view key);                                           // removes the key
+  static void DeleteAll();                                                               // removes every key
+  static void Save();                                                                    // commits every pending change in one transaction
+
+  static void UseMemory();                                  // commits and closes any file; an empty in-memory store
+  static bool Open(const std::string& path);                // opens (or creates) the store file, replacing the cache; false: memory only
+  static void Close();                                      // commits and closes the file; an empty in-memory store follows
+  static std::string FilePath();                            // the open file, "" for the memory store
+  static void Tick();                                       // frame hook: commits when the oldest pending change is >= 1 s old
+  static bool HasPendingChanges();                          // changes not yet committed (tests, diagnostics)
+  static int CommitCount();                                 // transactions committed since start (tests, benchmarks)
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// Chip arithmetic: amounts are 32-bit like the store, but every sum is formed in 64 bits and held at the
+// 32-bit limits instead of wrapping.
+#pragma once
+#include <cstdint>
+#include <limits>
+
+namespace money {
+
+constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+
+// The value held at the 32-bit limits.
+constexpr int32_t Saturate(int64_t v) { return static_cast<int32_t>(v > kMax ? kMax : (v < kMin ? kMin : v)); }
+
+// a + b without wrapping.
+constexpr int32_t Add(int32_t a, int64_t b) { return Saturate(static_cast<int64_t>(a) + b); }
+
+// The magnitude of v; the lowest value gives the largest one instead of overflowing.
+constexpr int64_t Magnitude(int64_t v) { return v < 0 ? -v : v; }
+
+// A float amount rounded to the nearest whole chip, halves to even, held at the limits.
+int32_t RoundHalfEven(float v);
+
+}  // namespace money

@@ -1,0 +1,93 @@
+// The stored keys, analytics names and achievement names the table uses, each written once.
+#pragma once
+
+namespace keys {
+// Money, level and round statistics.
+inline constexpr char Cash[] = "Cash";
+inline constexpr char HighestCash[] = "HighestCash";
+inline constexpr char Level[] = "Level";
+inline constexpr char HighestLevel[] = "HighestLevel";
+inline constexpr char Points[] = "Points";
+inline constexpr char PlayedOnce[] = "PlayedOnce";
+inline constexpr char TotalRound[] = "TotalRound";
+inline constexpr char TotalTime[] = "TotalTime";
+inline constexpr char TotalBet[] = "TotalBet";
+inline constexpr char TotalWin[] = "TotalWin";
+inline constexpr char TotalLoss[] = "TotalLoss";
+inline constexpr char TotalPush[] = "TotalPush";
+inline constexpr char TotalNatural[] = "TotalNatural";
+inline constexpr char PlayerNaturals[] = "PlayerNaturals";
+inline constexpr char BankerNaturals[] = "BankerNaturals";
+inline constexpr char PlayerPairs[] = "PlayerPairs";
+inline constexpr char BankerPairs[] = "BankerPairs";
+inline constexpr char TieHands[] = "TieHands";
+inline constexpr char PlayerHandWins[] = "PlayerHandWins";
+inline constexpr char BankerHandWins[] = "BankerHandWins";
+inline constexpr char LongestStreak[] = "LongestStreak";
+inline constexpr char WinCount[] = "WinCount";
+inline constexpr char TotalWatchCount[] = "TotalWatchCount";
+inline constexpr char Hand[] = "Hand";        // followed by the history index, 0 the newest
+inline constexpr char CashDif[] = "CashDif";  // followed by the same index
+inline constexpr char CanOfferRate[] = "CanOfferRate";
+// Table rules and settings.
+inline constexpr char DeckCount[] = "deckCount";
+inline constexpr char PenetrationPercentage[] = "PenetrationPercentage";
+inline constexpr char Commission[] = "Commission";
+inline constexpr char Language[] = "Language";
+inline constexpr char Theme[] = "Theme";
+inline constexpr char GameStartCount[] = "GameStartCount";
+inline constexpr char HelpDisabled[] = "HelpDisabled";
+inline constexpr char UseHandGestures[] = "UseHandGestures";
+inline constexpr char UseTouchGestures[] = "UseTouchGestures";
+inline constexpr char NotificationsDisabled[] = "NotificationsDisabled";
+inline constexpr char LevelBonusDisabled[] = "LevelBonusDisabled";
+inline constexpr char CardTotalDisabled[] = "CardTotalDisabled";
+inline constexpr char GDPRConsent[] = "GDPRConsent";
+inline constexpr char TipOfTheDay[] = "TipOfTheDay";
+// One-time hints.
+inline constexpr char SelectingShown[] = "SelectingShown";
+inline constexpr char BettingShown[] = "BettingShown";
+inline constexpr char RetrieveAllShown[] = "RetrieveAllShown";
+inline constexpr char RebetShown[] = "RebetShown";
+inline constexpr char AllInShown[] = "AllInShown";
+inline constexpr char LeftCardsShown[] = "LeftCardsShown";
+inline constexpr char SwingRetrieveShown[] = "SwingRetrieveShown";
+}  // namespace keys
+
+namespace events {
+inline constexpr char TableEvent[] = "Table Event";
+inline constexpr char CashCategory[] = "Cash";
+inline constexpr char Win[] = "Win";
+inline constexpr char Outcome[] = "Outcome";
+inline constexpr char AllInLost[] = "All In (Lost)";
+inline constexpr char AllInBet[] = "All In (Bet)";
+inline constexpr char NewHand[] = "New Hand";
+inline constexpr char HandLabel[] = "Hand";
+inline constexpr char CurrentCashAmount[] = "Current Cash Amount";
+inline constexpr char CashLabel[] = "Cash";
+}  // namespace events
+
+namespace achievements {
+inline constexpr char DoubleOrNothing[] = "double_or_nothing";
+inline constexpr char Win[] = "win";
+inline constexpr char Natural[] = "natural";
+inline constexpr char NineWithThreeCards[] = "9_with_3_cards";
+inline constexpr char WinWithOne[] = "win_with_one";
+inline constexpr char WinStreak3[] = "3_round_win_streak";
+inline constexpr char WinStreak5[] = "5_round_win_streak";
+inline constexpr char Wins50[] = "50_wins";
+inline constexpr char Wins100[] = "100_wins";
+inline constexpr char Wins250[] = "250_wins";
+inline constexpr char FiveTimesInAMinute[] = "x5_1_minute";
+inline constexpr char SameSuitNatural[] = "same_suit_natural";
+inline constexpr char LevelCap[] = "level_cap";
+inline constexpr char Dollars1000[] = "1000_dollars";
+inline constexpr char Dollars10000[] = "10000_dollars";
+inline constexpr char Dollars100000[] = "100000_dollars";
+inline constexpr char Root[] = "root";
+inline constexpr char MasterOfCorvelle[] = "master_of_corvelle";
+inline constexpr char Millionaire[] = "millionaire";
+inline constexpr char AllIn[] = "all_in";
+inline constexpr char BoardChips[] = "chips";  // leaderboards
+inline constexpr char BoardLevel[] = "level";
+}  // namespace achievements

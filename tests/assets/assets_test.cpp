@@ -1,0 +1,150 @@
+// The generated asset folder: every resource the game loads by path is there and readable, sheets and
+// card folders hold what the game indexes into, and the pictures that the renderer tints or cuts off
+// are drawn the way it needs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "tools/assetgen/asset_list.h"
+
+namespace engine {
+namespace {
+
+class AssetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Resources::ResetForTests();
+    Resources::SetRoot(CORVELLE_BINARY_DIR "/assets");
+    SetLogSink([this](LogLevel, const std::string& line) { lines_.push_back(line); });
+  }
+  void TearDown() override {
+    SetLogSink(nullptr);
+    Resources::ResetForTests();
+  }
+  std::vector<std::string> lines_;
+};
+
+TEST_F(AssetsTest, EveryPictureTheGameNamesLoads) {
+  std::set<std::string> seen;
+  for (const auto& path : assetlist::AllPictures()) {
+    SCOPED_TRACE(path);
+    EXPECT_TRUE(seen.insert(path).second) << "listed twice";
+    TexturePtr t = Resources::Load<Texture>(path);
+    EXPECT_FALSE(t->empty());
+    Resources::UnloadUnusedAssets();
+  }
+  EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
+TEST_F(AssetsTest, FeltsFillThePortraitScreenOpaquely) {
+  for (const auto& path : assetlist::FeltSprites()) {
+    SCOPED_TRACE(path);
+    SpritePtr s = Resources::Load<Sprite>(path);
+    ASSERT_TRUE(s->drawable());
+    EXPECT_EQ(s->texture->width(), 720);
+    EXPECT_EQ(s->texture->height(), 1280);
+    EXPECT_FLOAT_EQ(s->pixelsPerUnit, 100);
+    for (auto [x, y] : {std::pair<int, int>{0, 0}, {719, 1279}, {360, 640}}) EXPECT_EQ(s->texture->GetPixel(x, y) & 0xFF, 0xFFu);
+  }
+}
+
+TEST_F(AssetsTest, LabelSheetsHoldTheSevenSpritesInStoredOrder) {
+  for (const auto& sheet : assetlist::LabelSheets()) {
+    SCOPED_TRACE(sheet);
+    auto sprites = Resources::LoadAll<Sprite>(sheet);
+    ASSERT_GE(sprites.size(), 7u);
+    for (size_t i = 0; i < assetlist::LabelSpriteNames().size(); ++i) {
+      EXPECT_EQ(sprites[i]->name, assetlist::LabelSpriteNames()[i]);
+      EXPECT_TRUE(sprites[i]->drawable());
+    }
+    // The words carry ink, and all of it is white: the labels object tints them red, white or gold.
+    const Sprite& player = *sprites[3];
+    int ink = 0;
+    bool white = true;
+    for (int y = static_cast<int>(player.rect.y); y < player.rect.y + player.rect.height; y += 2)
+      for (int x = static_cast<int>(player.rect.x); x < player.rect.x + player.rect.width; x += 2) {
+        uint32_t p = player.texture->GetPixel(x, y);
+        if ((p & 0xFF) > 128) {
+          ++ink;
+          white = white && (p >> 24) > 0xF0 && ((p >> 16) & 0xFF) > 0xF0 && ((p >> 8) & 0xFF) > 0xF0;
+        }
+      }
+    EXPECT_GT(ink, 200);
+    EXPECT_TRUE(white);
+  }
+}
+
+TEST_F(AssetsTest, CardFoldersListTheirFiftyTwoCardsWithRankTagsAndSuits) {
+  for (const auto& folder : assetlist::CardFolders()) {
+    SCOPED_TRACE(folder);
+    const auto& manifest = Resources::LoadSettings(folder + "/manifest");
+    ASSERT_TRUE(manifest.contains("cards"));
+    const auto& cards = manifest["cards"];
+    ASSERT_EQ(cards.size(), 52u);
+    std::set<std::string> names;
+    int width = 0;
+    for (int i = 0; i < 52; ++i) {
+      int suit = i / 13, rank = i % 13;
+      EXPECT_EQ(cards[i]["name"], assetlist::CardName(rank, suit));
+      EXPECT_EQ(cards[i]["tag"], assetlist::CardRanks()[rank]);
+      EXPECT_EQ(cards[i]["face"], suit);
+      names.insert(cards[i]["name"].get<std::string>());
+      SpritePtr s = Resources::Load<Sprite>(folder + "/" + cards[i]["name"].get<std::string>());
+      ASSERT_TRUE(s->drawable());
+      if (i == 0) width = s->texture->width();
+      EXPECT_EQ(s->texture->width(), width);   // one size for the whole deck
+      EXPECT_FLOAT_EQ(s->pixelsPerUnit, manifest["pixelsPerUnit"].get<float>());
+    }
+    EXPECT_EQ(names.size(), 52u);
+    EXPECT_TRUE(Resources::Load<Sprite>(folder + "/back")->drawable());
+    Resources::UnloadUnusedAssets();
+  }
+  EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
+TEST_F(AssetsTest, LevelRingAlphaFallsClockwiseSoTheCutoffRevealsItInOrder) {
+  for (const char* path : {"LevelBar", "LevelBarBlack"}) {
+    SCOPED_TRACE(path);
+    TexturePtr t = Resources::Load<Texture>(path);
+    ASSERT_FALSE(t->empty());
+    float cx = t->width() / 2.0f, cy = t->height() / 2.0f, r = t->width() * 104.0f / 256;
+    float last = 2;
+    for (int deg = 10; deg < 360; deg += 40) {   // clockwise from the top on a y-down picture
+      float a = deg * 3.14159265f / 180;
+      uint32_t p = t->GetPixel(static_cast<int>(cx + std::sin(a) * r), static_cast<int>(cy - std::cos(a) * r));
+      float alpha = (p & 0xFF) / 255.0f;
+      EXPECT_LT(alpha, last) << deg;
+      EXPECT_GT(alpha, 0.0f) << deg;
+      last = alpha;
+    }
+  }
+}
+
+TEST_F(AssetsTest, EverySoundIsAShortValidClip) {
+  for (const auto& path : assetlist::Sounds()) {
+    SCOPED_TRACE(path);
+    AudioClipPtr clip = Resources::Load<AudioClip>(path);
+    ASSERT_FALSE(clip->empty());
+    EXPECT_GT(clip->length(), 0.01f);
+    EXPECT_LT(clip->length(), 3.0f);
+    int peak = 0;
+    for (int16_t s : clip->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(peak, 8000);   // audible, and
+    EXPECT_LT(std::abs(clip->samples.front()) + std::abs(clip->samples.back()), 200);   // no click at either end
+  }
+  EXPECT_EQ(Resources::Load<AudioClip>("bing.wav"), Resources::Load<AudioClip>("bing"));   // the notification's file name
+}
+
+TEST_F(AssetsTest, SettingsAssetsAreJsonObjects) {
+  for (const auto& path : assetlist::SettingsAssets()) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(Resources::LoadSettings(path).empty());
+  }
+  EXPECT_TRUE(lines_.empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,14 @@
+// Runs a built program of ours with arguments (no shell) and collects its exit code and output.
+#pragma once
+#include <string>
+#include <vector>
+
+struct ProgramResult {
+  int exitCode = -1;
+  std::string output;   // standard output and standard error together
+};
+
+ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& args);
+std::string BinaryDir();                       // the build folder
+std::string MakeTempDir(const std::string& prefix);
+bool ReadPngSize(const std::string& path, int& width, int& height);

@@ -1,0 +1,73 @@
+// Rounding, transforms, rotations and dates that layout and storage depend on.
+#include <gtest/gtest.h>
+
+#include "engine/core/core.h"
+#include "engine/scene/scene.h"
+#include "engine/testing/harness.h"
+#include "engine/time/time.h"
+
+using namespace engine;
+
+TEST(Mathf, RoundToIntHalvesToEven) {
+  struct Case { float in; int out; } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2},
+                                                 {2.4999f, 2}, {2.5001f, 3}, {1280 * 0.025f, 32}, {-2.5f, -2}};
+  for (auto c : cases) EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
+}
+
+TEST(Matrix, ScaleAndRotateAboutPivotInvert) {
+  Vector2 pivot{100, 200};
+  Matrix4x4 m = Matrix4x4::Translate(pivot) * Matrix4x4::RotateZ(90) * Matrix4x4::Scale({2, 2}) *
+                Matrix4x4::Translate({-pivot.x, -pivot.y});
+  Vector2 p = m.MultiplyPoint({110, 200});
+  EXPECT_NEAR(p.x, 100, 1e-3);  // clockwise on a y-down screen: right of the pivot goes below it
+  EXPECT_NEAR(p.y, 220, 1e-3);
+  Vector2 back = m.Inverse().MultiplyPoint(p);
+  EXPECT_NEAR(back.x, 110, 1e-3);
+  EXPECT_NEAR(back.y, 200, 1e-3);
+  EXPECT_FALSE(Matrix4x4::Scale({0, 0}).Invertible());
+}
+
+TEST(Transform, EulerZIsReadBackExactlyAndParentsCompose) {
+  Harness h;
+  GameObject* a = World::Get().Create("a");
+  a->transform()->SetEulerAngles({0, 0, 37.5f});
+  EXPECT_EQ(a->transform()->eulerAngles().z, 37.5f);
+  GameObject* parent = World::Get().Create("p");
+  parent->transform()->SetPosition({10, 0, 0});
+  GameObject* child = World::Get().Create("c");
+  child->transform()->SetPosition({12, 1, 0});
+  child->transform()->SetParent(parent->transform());  // keeps its world position
+  EXPECT_NEAR(child->transform()->position().x, 12, 1e-5);
+  parent->transform()->SetPosition({20, 0, 0});
+  EXPECT_NEAR(child->transform()->position().x, 22, 1e-5);
+  Quaternion q = Quaternion::Euler(0, 0, 90);
+  Vector3 r = q * Vector3{1, 0, 0};
+  EXPECT_NEAR(r.y, 1, 1e-5);
+}
+
+TEST(DateTime, CalendarDaysFormatAndParse) {
+  DateTime d{2024, 3, 1, 10, 5, 9};
+  EXPECT_EQ(d.AddDays(-1), (DateTime{2024, 2, 29, 10, 5, 9}));  // leap day
+  EXPECT_EQ(DayKey(d), "01/03/2024");
+  EXPECT_EQ(d.Format("yyyy-MM-dd HH:mm:ss"), "2024-03-01 10:05:09");
+  DateTime parsed;
+  ASSERT_TRUE(DateTime::TryParse("2024-03-01 10:05:09", "yyyy-MM-dd HH:mm:ss", parsed));
+  EXPECT_EQ(parsed, d);
+  EXPECT_FALSE(DateTime::TryParse("2024-02-30 10:05:09", "yyyy-MM-dd HH:mm:ss", parsed));
+  EXPECT_FALSE(DateTime::TryParse("garbage", "yyyy-MM-dd HH:mm:ss", parsed));
+  EXPECT_EQ((DateTime{2026, 12, 27}).DayOfWeek(), 0);  // a Sunday
+}
+
+TEST(Random, SeededGeneratorsRepeatAndStayInRange) {
+  Random::SeedAll(7);
+  int a = Random::Game().Range(0, 416);
+  Random::SeedAll(7);
+  EXPECT_EQ(Random::Game().Range(0, 416), a);
+  for (int i = 0; i < 1000; ++i) {
+    int v = Random::Cosmetic().Range(3, 5);
+    EXPECT_TRUE(v == 3 || v == 4);
+    float f = Random::Cosmetic().Range(-1.0f, 1.0f);
+    EXPECT_TRUE(f >= -1 && f <= 1);
+  }
+  EXPECT_EQ(Random::Cosmetic().Range(5, 5), 5);
+}

@@ -71,7 +71,7 @@ class DemoGui : public Behaviour {
 }  // namespace
 
 void RegisterDemoScene() {
-  SceneManager::Register("Demo", 0, [] {
+  SceneManager::Register("Demo", 99, [] {
     World::Get().Create("DemoGui")->AddComponent<DemoGui>();
   });
 }

@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
   }
   if (!o.headless) {
     Screen::refreshRate = window.RefreshRate();
+    GUI::SetTextInputHook([&window](bool on) { window.SetTextInput(on); });
   }
 
   SoftwareRenderer software;

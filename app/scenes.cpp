@@ -1,10 +1,14 @@
-// Scene registration for the desktop program. Until the game's own scenes are in, the program opens a
-// demo scene that shows the engine's GUI: styles, rich text in the eight languages, a rotated and a
-// scaled button, a scroll view and a text field.
+// Scene registration for the desktop program: the app shell's start scene and lobby, and the engine's
+// GUI demo under "Demo" (styles, rich text in the eight languages, rotated and scaled buttons, a scroll
+// view and a text field). A launch starts in the start scene, like a phone launch.
 #include "app/scenes.h"
 
 #include "app/demo_scene.h"
+#include "shell/shell_scenes.h"
 
-void RegisterScenes() { RegisterDemoScene(); }
+void RegisterScenes() {
+  RegisterShellScenes();
+  RegisterDemoScene();
+}
 
-std::string FirstSceneName() { return "Demo"; }
+std::string FirstSceneName() { return "Start"; }

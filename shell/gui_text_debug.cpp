@@ -22,7 +22,7 @@ void GuiTextDebug::Start() {
 void GuiTextDebug::OnGUI() {
   if (!debugIsOn) return;
   GUI::depth = 0;
-  // The group is only leftSide wide, so it shows the left part of the log box.
+  // The group is only leftSide wide, so only the left of the log box shows.
   GUI::BeginGroup(Rect(windowPosition, 40, leftSide, 200));
   scrollViewVector = GUI::BeginScrollView(Rect(0, 0, debugWidth, 200), scrollViewVector, Rect(0, 0, 400, 2000));
   GUI::Box(Rect(0, 0, debugWidth - 20, 2000), windowText, debugBoxStyle);

@@ -35,12 +35,12 @@ void Deck::StartUp() {
   bubbleLeft = engine::Resources::Load<engine::Texture>("bubbleLeft");
   bubbleNeutral = engine::Resources::Load<engine::Texture>("bubbleNeutral");
   int storedLanguage = PlayerPrefs::GetInt(keys::Language);
-  styleLanguage->normal.background = engine::Resources::Load<engine::Texture>("Languages/" + std::to_string(storedLanguage));
   language = storedLanguage;
   if (language < 0 || language > 7) {
     engine::LogWarning("table: stored Language " + std::to_string(storedLanguage) + " is not 0 to 7; using English");
     language = 1;
   }
+  styleLanguage->normal.background = engine::Resources::Load<engine::Texture>("Languages/" + std::to_string(language));
 
   // 4. Both glows on the Player spot, shown.
   for (BetGlow* glow : {bigScript, smallScript})

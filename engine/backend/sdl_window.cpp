@@ -61,7 +61,7 @@ struct SdlWindow::State {
 
   SDL_Texture* Get(const Texture* tex, float cutoff);
   void Evict();
-  void SetClip(Rect r);
+  bool SetClip(Rect r);   // false: the clip leaves nothing visible
   void Draw(const SpriteDraw& q);
   void DrawPart(const SpriteDraw& q, SDL_Texture* gpu, float s0, float s1, float t0, float t1, float u0, float u1,
                 float v0, float v1);
@@ -138,19 +138,21 @@ void SdlWindow::State::Evict() {
     }
 }
 
-void SdlWindow::State::SetClip(Rect r) {
+bool SdlWindow::State::SetClip(Rect r) {
   if (r.width < 0 || r.height < 0) {
     if (haveClip) SDL_RenderSetClipRect(renderer, nullptr);
     haveClip = false;
-    return;
+    return true;
   }
   SDL_Rect c{int(std::ceil(r.xMin() - 0.5f)), int(std::ceil(r.yMin() - 0.5f)), 0, 0};
   c.w = std::max(0, int(std::ceil(r.xMax() - 0.5f)) - c.x);
   c.h = std::max(0, int(std::ceil(r.yMax() - 0.5f)) - c.y);
-  if (haveClip && c.x == clip.x && c.y == clip.y && c.w == clip.w && c.h == clip.h) return;
+  if (c.w == 0 || c.h == 0) return false;   // SDL would take an empty rectangle as no clip at all
+  if (haveClip && c.x == clip.x && c.y == clip.y && c.w == clip.w && c.h == clip.h) return true;
   clip = c;
   haveClip = true;
   SDL_RenderSetClipRect(renderer, &clip);
+  return true;
 }
 
 // The part of the quad between s0..s1 and t0..t1 (fractions of its sides) with texture coordinates u, v.
@@ -424,8 +426,7 @@ void SdlWindow::Present(const DisplayList& gui) {
     s_->quads.clear();
     AppendItemQuads(item, s_->quads);
     for (const PaintQuad& pq : s_->quads) {
-      s_->SetClip(pq.clip);
-      s_->Draw(pq.quad);
+      if (s_->SetClip(pq.clip)) s_->Draw(pq.quad);
     }
   }
   s_->quads.clear();

@@ -5,13 +5,15 @@
 // [SECTION] Pixel arithmetic
 // [SECTION] Sampling and spans
 // [SECTION] Quads
+// [SECTION] Primitives
+// [SECTION] Parallel bands
 // [SECTION] Frames
 #include "engine/backend/software_renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
-#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
@@ -289,6 +291,7 @@ void Narrow(double a, double k, double& lo, double& hi) {
 }
 
 constexpr double kFix = 65536.0;
+constexpr int kMaxTextureSide = 16384;   // texel coordinates are 16.16 fixed point
 
 inline bool NearHalf(int32_t v) {
   int32_t f = v & 0xFFFF;
@@ -305,16 +308,23 @@ void RasterQuad(Texture& target, const SpriteDraw& q, Box clip, TextureFilter fi
   if (q.src.width == 0 || q.src.height == 0) return;
   Tint tint = MakeTint(q.color);
   if (tint.a == 0) return;
+  if (tex->width() > kMaxTextureSide || tex->height() > kMaxTextureSide) {
+    LogOnce(LogLevel::Warning, "render: a picture over 16384 pixels is not drawn (" + tex->name + ")");
+    return;
+  }
   double ux = q.axisU.x, uy = q.axisU.y, vx = q.axisV.x, vy = q.axisV.y;
   double det = ux * vy - uy * vx;
-  if (std::fabs(det) < 1e-9) return;
+  if (!std::isfinite(det) || std::fabs(det) < 1e-9) return;   // collapsed, or made of NaN or infinities
+  if (!std::isfinite(q.origin.x) || !std::isfinite(q.origin.y)) return;
 
   // Rows covered by the parallelogram.
   double ox = q.origin.x, oy = q.origin.y;
   double ys[4] = {oy, oy + uy, oy + vy, oy + uy + vy};
   double xs[4] = {ox, ox + ux, ox + vx, ox + ux + vx};
-  double minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
-  double minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
+  // Far-off corners are held to a range whose pixel numbers fit an int.
+  auto hold = [](double v) { return std::clamp(v, -1e7, 1e7); };
+  double minY = hold(*std::min_element(ys, ys + 4)), maxY = hold(*std::max_element(ys, ys + 4));
+  double minX = hold(*std::min_element(xs, xs + 4)), maxX = hold(*std::max_element(xs, xs + 4));
   int y0 = std::max(clip.y0, int(std::ceil(minY - 0.5))), y1 = std::min(clip.y1, int(std::ceil(maxY - 0.5)));
   int bx0 = std::max(clip.x0, int(std::ceil(minX - 0.5))), bx1 = std::min(clip.x1, int(std::ceil(maxX - 0.5)));
   if (y0 >= y1 || bx0 >= bx1) return;
@@ -365,8 +375,13 @@ void RasterQuad(Texture& target, const SpriteDraw& q, Box clip, TextureFilter fi
     if (xa >= xb) continue;
     double cx = xa + 0.5;
     double s0 = rs + sX * cx, t0 = rt + tX * cx;
-    a.u = int32_t(std::lround((q.src.x + s0 * sw) * kFix));
-    a.v = int32_t(std::lround((q.src.y + t0 * sh) * kFix));
+    double tu = q.src.x + s0 * sw, tv = q.src.y + t0 * sh;
+    if (q.wrap) {   // repeats: start inside the first copy so the 16.16 steps stay in range
+      tu -= std::floor(tu / s.w) * s.w;
+      tv -= std::floor(tv / s.h) * s.h;
+    }
+    a.u = int32_t(std::lround(tu * kFix));
+    a.v = int32_t(std::lround(tv * kFix));
     a.dst = base + size_t(y) * target.width() + xa;
     a.count = xb - xa;
     bool aligned = stepExact && NearHalf(a.u) && NearHalf(a.v);
@@ -397,7 +412,7 @@ void RasterQuad(Texture& target, const SpriteDraw& q, Box clip, TextureFilter fi
 
 }  // namespace
 
-// [SECTION] Frames
+// [SECTION] Primitives
 
 void SoftwareRenderer::FillRect(Texture& target, Rect rect, Color color, Rect clip) {
   Box box = ClipBox(target, clip);
@@ -429,6 +444,8 @@ void SoftwareRenderer::DrawItem(Texture& target, const engine::DrawItem& item) {
   for (const PaintQuad& q : quads) RasterQuad(target, q.quad, ClipBox(target, q.clip), filter);
   target.MarkChanged();
 }
+
+// [SECTION] Parallel bands
 
 namespace {
 
@@ -510,6 +527,8 @@ int ThreadsFor(int setting, int pixels) {
 }
 
 }  // namespace
+
+// [SECTION] Frames
 
 void SoftwareRenderer::Paint(Texture& target, const std::vector<PaintQuad>& quads, const uint32_t* clearWord) {
   if (target.empty()) return;

@@ -190,7 +190,7 @@ void Install();
 void SetTextInputHook(std::function<void(bool)> hook);          // told when a text field gains (true) or loses keyboard focus
 void RunPasses(const std::vector<Behaviour*>& behaviours, const std::vector<InputEvent>& events);
 int lastPassCount();                                             // passes run by the last RunPasses
-void Reset();                                                    // forgets pressed controls, focus, depths and the display list
+void Reset();                                                    // tests: forgets pressed controls, focus, depths, the display list and changes to the default skin
 }  // namespace GUI
 
 namespace GUIUtility {

@@ -212,6 +212,7 @@ void Reset() {
   GUI::matrix = Matrix4x4::identity();
   GUI::depth = 0;
   GUI::skin = nullptr;
+  GUISkin::Default() = GUISkin();   // undo what earlier code set on the default skin
 }
 
 const DisplayList& LastDisplayList() { return S().last; }

@@ -279,7 +279,9 @@ void CollectRenderer(const View& view, const SpriteRenderer& r, std::vector<Entr
   e.draw.cutoff = m.Cutoff();
   if (tex == m.mainTexture.get()) {
     // Tiling as on a textured quad: the bottom edge shows the picture's bottom and repeats go upwards.
-    float w = float(tex->width()) * m.mainTextureScale.x, h = float(tex->height()) * m.mainTextureScale.y;
+    // Tiling is held to 16 repeats each way (more would only shimmer) and a NaN counts as 1.
+    auto tiles = [](float v) { return std::isfinite(v) ? Mathf::Clamp(v, -16.0f, 16.0f) : 1.0f; };
+    float w = float(tex->width()) * tiles(m.mainTextureScale.x), h = float(tex->height()) * tiles(m.mainTextureScale.y);
     e.draw.src = {0, float(tex->height()) - h, w, h};
     e.draw.wrap = true;
   } else {

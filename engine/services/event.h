@@ -9,12 +9,18 @@
 
 namespace engine {
 
+// Tokens are unique across every event, so a provider may unsubscribe one token from all its events.
+inline int NextServiceEventToken() {
+  static int next = 1;
+  return next++;
+}
+
 template <class... Args>
 class ServiceEvent {
  public:
   using Handler = std::function<void(const Args&...)>;
   int Subscribe(Handler handler) {                  // returns the token Unsubscribe takes
-    int token = state_->nextToken++;
+    int token = NextServiceEventToken();
     state_->handlers.emplace(token, std::move(handler));
     return token;
   }
@@ -30,7 +36,6 @@ class ServiceEvent {
 
  private:
   struct State {
-    int nextToken = 1;
     std::map<int, Handler> handlers;
   };
   static void Deliver(State& state, const Args&... args) {

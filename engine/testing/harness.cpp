@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "engine/gui/gui.h"
 #include "engine/loop/loop.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene.h"
@@ -23,6 +24,7 @@ void ResetEngineForTests() {
   Time::Reset();
   Application::ResetForTests();
   FrameLoop::ResetForTests();
+  GUI::Reset();
 #ifdef CORVELLE_HAVE_STORE
   PlayerPrefs::UseMemory();
   PlayerPrefs::DeleteAll();
@@ -39,6 +41,7 @@ Harness::Harness(Options options) : options_(options), clock_(std::make_shared<M
   Screen::height = options.height;
   Screen::refreshRate = 60;
   Random::SeedAll(options.seed);
+  GUI::Install();
 }
 
 Harness::~Harness() {

@@ -1,5 +1,17 @@
 // Immediate-mode GUI: presses, hit tests through the matrix, pass order and depth, text placement rules,
 // styles that persist, text fields, scroll views, skins and the display list queries.
+//
+// Index
+// [SECTION] presses
+// [SECTION] the matrix
+// [SECTION] passes
+// [SECTION] drawing rules
+// [SECTION] styles
+// [SECTION] text fields
+// [SECTION] groups and scroll views
+// [SECTION] skins
+// [SECTION] the frame loop and the caches
+// [SECTION] queries
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +24,8 @@
 
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
+#include "engine/input/input.h"
+#include "engine/loop/loop.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -53,7 +67,7 @@ class GuiTest : public ::testing::Test {
   void Frame(std::vector<InputEvent> events = {}) { GUI::RunPasses(World::Get().Behaviours(), events); }
 };
 
-// ---- presses ----
+// [SECTION] presses
 
 struct PressCase {
   const char* name;
@@ -133,7 +147,7 @@ TEST_F(GuiTest, ToggleFlipsOnPress) {
   EXPECT_TRUE(value);
 }
 
-// ---- the matrix ----
+// [SECTION] the matrix
 
 struct MatrixCase {
   const char* name;
@@ -198,7 +212,7 @@ TEST_F(GuiTest, ScreenRectIsTheBoundsAfterTheMatrix) {
   EXPECT_EQ(g->screenRect.width, 0);
 }
 
-// ---- passes ----
+// [SECTION] passes
 
 TEST_F(GuiTest, EachEventGetsALayoutAndItsPassThenLayoutAndRepaint) {
   GuiProbe* withLayout = Add(nullptr);
@@ -259,7 +273,7 @@ TEST_F(GuiTest, DisabledOrInactiveComponentsGetNoPasses) {
   EXPECT_TRUE(hidden->passes.empty());
 }
 
-// ---- drawing rules ----
+// [SECTION] drawing rules
 
 TEST_F(GuiTest, ZeroSizeRectanglesAnchorTextAtThePointAndTakeNoPresses) {
   GUIStyle style;
@@ -358,7 +372,7 @@ TEST_F(GuiTest, ColoursAreRecordedUnclamped) {
   EXPECT_EQ(d->backgroundColor, Color(0, 2, 0, 1));
 }
 
-// ---- styles ----
+// [SECTION] styles
 
 TEST_F(GuiTest, StyleChangesPersistAcrossPassesButDrawnItemsKeepTheirLook) {
   GUIStyle style;
@@ -427,7 +441,7 @@ TEST_F(GuiTest, CalcHeightGrowsAsTheWidthShrinksAndCountsPadding) {
   EXPECT_FLOAT_EQ(s.CalcHeight(text, 150), wide);
 }
 
-// ---- text fields ----
+// [SECTION] text fields
 
 TEST_F(GuiTest, TextFieldTakesTypingOnlyWhileFocused) {
   std::string text = "ab";
@@ -479,7 +493,7 @@ TEST_F(GuiTest, TextFieldKeepsTagsAsTextAndRespectsMaxLength) {
   EXPECT_EQ(GUI::LastDisplayList().items[0].plainText, "<b>");
 }
 
-// ---- groups and scroll views ----
+// [SECTION] groups and scroll views
 
 TEST_F(GuiTest, GroupsOffsetAndClipTheirContent) {
   int presses = 0;
@@ -541,7 +555,7 @@ TEST_F(GuiTest, LayoutScrollViewNeverGoesBelowZeroAndStacksLabels) {
   EXPECT_FLOAT_EQ(pos.y, 5000);
 }
 
-// ---- skins ----
+// [SECTION] skins
 
 TEST_F(GuiTest, SkinsLoadStylesWithPicturesThroughTheLoader) {
   std::string path = std::string(CORVELLE_BINARY_DIR) + "/gui_test_skin.json";
@@ -634,7 +648,47 @@ TEST_F(GuiTest, ShippedSkinsHoldTheNamedStyles) {
     EXPECT_NE(lobby.FindStyle(style), nullptr) << style;
 }
 
-// ---- queries ----
+// [SECTION] the frame loop and the caches
+
+TEST_F(GuiTest, InstalledRunnerTakesTheFramesInputEvents) {
+  Input::Reset();
+  GUI::Install();
+  int presses = 0;
+  Add([&](GuiProbe&) {
+    if (GUI::Button({100, 100, 80, 40}, "Deal")) ++presses;
+  });
+  Input::FeedPointerDown(0, {120, 110});
+  FrameLoop::Frame(1 / 60.f);
+  EXPECT_EQ(presses, 0);
+  EXPECT_TRUE(GUI::FindButtonByText("Deal")->pressed);
+  Input::FeedPointerUp(0, {125, 115});
+  FrameLoop::Frame(1 / 60.f);
+  EXPECT_EQ(presses, 1);
+  FrameLoop::Frame(1 / 60.f);
+  EXPECT_EQ(presses, 1);
+  FrameLoop::SetGuiRunner(nullptr);
+  Input::Reset();
+}
+
+TEST_F(GuiTest, RepaintOfUnchangedTextMeasuresNothingAgain) {
+  GUIStyle wrap;
+  wrap.wordWrap = true;
+  wrap.fontSize = 18;
+  Add([&](GuiProbe&) {
+    GUI::Label({0, 0, 200, 100}, "<b>Hand history</b> of the last rounds", wrap);
+    GUI::Button({0, 120, 100, 30}, "<color=lime>Deal</color>");
+    GUI::Box({50, 200, 0, 0}, "cards left: 312", wrap);
+  });
+  Frame();
+  TextCacheStats before = GetTextCacheStats();
+  Frame({Down(5, 5), Up(5, 5)});
+  Frame();
+  TextCacheStats after = GetTextCacheStats();
+  EXPECT_EQ(after.layoutMisses, before.layoutMisses);
+  EXPECT_EQ(after.layoutHits, before.layoutHits + 6);
+}
+
+// [SECTION] queries
 
 TEST_F(GuiTest, QueriesFindByPlainTextAndStyle) {
   GUIStyle white;

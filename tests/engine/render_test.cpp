@@ -1,10 +1,17 @@
-// Sprites, materials and the camera as they come out of the software renderer, and GUI items painted by it.
+// Sprites, materials and the camera as they come out of the software renderer, GUI items painted by it, and
+// the window backend's event handling.
+//
+// [SECTION] Scene sprites
+// [SECTION] GUI items
+// [SECTION] Particles and screenshots
+// [SECTION] Window backend
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <filesystem>
 
 #include "engine/backend/sdl_window.h"
@@ -69,7 +76,7 @@ class RenderTest : public ::testing::Test {
 
 }  // namespace
 
-// ---- GUI items ----
+// GUI item helpers.
 
 namespace {
 
@@ -105,6 +112,8 @@ Texture Paint(const DrawItem& item, int w = 100, int h = 100) {
 }
 
 }  // namespace
+
+// [SECTION] Scene sprites
 
 TEST_F(RenderTest, DrawOrderFollowsQueueThenOrderThenDepthThenCreation) {
   // Two overlapping 10 x 10 sprites, A (red) made before B (blue); which one shows where they overlap.
@@ -356,6 +365,8 @@ TEST_F(RenderTest, MissingPicturesDrawNothing) {
   r->sprite->rect = {};                                            // nothing of it shown
   SpriteRenderer* m = AddSprite(nullptr, {0, 0.5f, 0});
   m->material()->mainTexture = std::make_shared<Texture>();
+  AddSprite(Solid(10, 10, kRed), {std::nanf(""), 0, 0});        // a position gone bad
+  AddSprite(Solid(10, 10, kRed), {0, -0.5f, 0})->transform()->SetLocalScale({0, 1, 1});   // collapsed
   DisplayList gui;
   gui.items.push_back(BoxItem({0, 0, 50, 50}, nullptr));          // a box without a background
   DrawItem tex = BoxItem({0, 0, 50, 50}, std::make_shared<Texture>());
@@ -374,6 +385,31 @@ TEST_F(RenderTest, MissingPicturesDrawNothing) {
   EXPECT_EQ(Hex(img.GetPixel(50, 100)), Hex(kBlack));
 }
 
+
+TEST_F(RenderTest, BandsOnSeveralThreadsPaintTheSamePicture) {
+  auto tex = Solid(16, 16, 0x80C0FFC0u);
+  for (int i = 0; i < 16; ++i) tex->SetPixel(i, i, kRed);
+  RandomGenerator rng(3);
+  for (int i = 0; i < 12; ++i) {
+    SpriteRenderer* r = AddSprite(tex, {rng.Range(-0.5f, 0.5f), rng.Range(-1.0f, 1.0f), 0});
+    r->transform()->SetEulerAngles({0, 0, rng.Range(0.0f, 360.0f)});
+    r->transform()->SetLocalScale({rng.Range(0.5f, 4.0f), rng.Range(0.5f, 4.0f), 1});
+    r->color = {1, 1, 1, rng.Range(0.3f, 1.0f)};
+  }
+  DisplayList gui;
+  gui.items.push_back(BoxItem({5, 30, 90, 150}, NineSliceTexture(), 2, 2, 2, 2));
+  gui.items.back().color.a = 0.5f;
+  renderer.SetThreads(1);
+  Texture one = Draw(gui);
+  renderer.SetThreads(4);
+  Texture four = Draw(gui);
+  int differ = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 100; ++x) differ += one.GetPixel(x, y) != four.GetPixel(x, y);
+  EXPECT_EQ(differ, 0);
+}
+
+// [SECTION] GUI items
 
 TEST(SoftwareRendererGui, NineSliceKeepsCornersAndStretchesTheMiddle) {
   Texture img = Paint(BoxItem({10, 10, 40, 20}, NineSliceTexture(), 2, 2, 2, 2));
@@ -498,6 +534,8 @@ TEST(SoftwareRendererGui, LabelTextFromTheGuiIsDrawnInItsColourTintAndClip) {
   EXPECT_EQ(lit(img, 0, 45) + lit(img, 55, 100), 0);
 }
 
+// [SECTION] Particles and screenshots
+
 TEST_F(RenderTest, ParticlesBurstFadeAndRemoveTheirObject) {
   GameObject* fx = World::Get().Create("burst");
   auto* pe = fx->AddComponent<ParticleEmitter>();
@@ -536,7 +574,7 @@ TEST_F(RenderTest, ScreenshotWritesAPngOfTheScreenSize) {
   EXPECT_FALSE(SaveTexturePNG(Texture(), path)) << "nothing to write";
 }
 
-// ---- the window backend, on SDL's dummy video driver (no display needed) ----
+// [SECTION] Window backend, on SDL's dummy video driver (no display needed)
 
 TEST(SdlWindowBackend, EventsReachInputPauseAndQuit) {
   Harness h(Harness::Options{360, 640});
@@ -545,8 +583,10 @@ TEST(SdlWindowBackend, EventsReachInputPauseAndQuit) {
   if (!window.Open(360, 640, "test")) GTEST_SKIP() << "no SDL video here";
   EXPECT_EQ(Screen::width, 360);
   EXPECT_EQ(Screen::height, 640);
-  std::vector<bool> pauses;
-  Application::OnPause([&](bool p) { pauses.push_back(p); });
+  // Listeners stay registered after the test: this one only records while the test runs.
+  auto pauses = std::make_shared<std::vector<bool>>();
+  auto listening = std::make_shared<bool>(true);
+  Application::OnPause([pauses, listening](bool p) { if (*listening) pauses->push_back(p); });
 
   auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); };
   auto key = [&](SDL_Keycode k) {
@@ -594,7 +634,8 @@ TEST(SdlWindowBackend, EventsReachInputPauseAndQuit) {
   bool typed = false;
   for (const InputEvent& ev : Input::frameEvents()) typed |= ev.type == InputEvent::Type::Text && ev.text == "\xC4\x9F";
   EXPECT_TRUE(typed);
-  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(*pauses, (std::vector<bool>{true, false}));
+  *listening = false;
 
   e = {};
   e.type = SDL_WINDOWEVENT;

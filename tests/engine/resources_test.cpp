@@ -195,6 +195,8 @@ TEST_F(ResourcesTest, PathsOutsideTheAssetFolderAreRefused) {
 }
 
 TEST_F(ResourcesTest, RootFollowsTheEnvironmentUnlessSet) {
+  const char* before = std::getenv("CORVELLE_ASSETS");
+  std::string saved = before ? before : "";
   Resources::ResetForTests();
   ::setenv("CORVELLE_ASSETS", dir_.c_str(), 1);
   EXPECT_EQ(Resources::root(), dir_.string());
@@ -203,6 +205,7 @@ TEST_F(ResourcesTest, RootFollowsTheEnvironmentUnlessSet) {
   EXPECT_EQ(Resources::root(), CORVELLE_ASSET_DIR);
   Resources::SetRoot("/elsewhere");
   EXPECT_EQ(Resources::FilePath("Cards/back", ".png"), "/elsewhere/Cards/back.png");
+  if (before) ::setenv("CORVELLE_ASSETS", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(RemoteFilesTest, GamesListStoresItsLengthAndAsksTheLobbyToCountOnce) {
     SceneManager::LoadNow(c.scene);
     DataScript::ReadGamesList(c.text);
     EXPECT_EQ(PlayerPrefs::HasKey("AvailableGameCount"), c.count.has_value()) << c.text;
-    if (c.count) EXPECT_EQ(Int("AvailableGameCount"), *c.count) << c.text;
+    EXPECT_EQ(c.count.value_or(0), Int("AvailableGameCount")) << c.text;
     EXPECT_EQ(CheckGamesSent(), c.sent) << c.text << " in " << c.scene;
   }
   EXPECT_EQ(DataScript::allGames, (std::vector<std::string>{"Com.a", "COM.b"}));

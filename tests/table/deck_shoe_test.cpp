@@ -70,6 +70,7 @@ TEST_F(ShoeTest, DrawingTableau) {
       "SSSSSSDDSS",  // 6
       "SSSSSSSSSS",  // 7
   };
+  StartTable();
   for (int p = 0; p <= 9; ++p)
     for (int b = 0; b <= 9; ++b)
       for (int t = 0; t <= 9; ++t) {
@@ -77,8 +78,11 @@ TEST_F(ShoeTest, DrawingTableau) {
         bool playerDraws = !natural && p <= 5;
         if (!playerDraws && t > 0) continue;   // the third card is never dealt: one case is enough
         bool bankerDraws = !natural && (playerDraws ? kBankerTableau[b][t] == 'D' : b <= 5);
+        // The fifth card goes to the Banker when the Player stood: worth t (0) then, else 2.
+        int bankerThird = playerDraws ? 2 : t;
 
-        StartTable();
+        RunUntilBetting();
+        deck->k = 0;
         Stack({"10", "jack", RankOfValue(p, "king"), RankOfValue(b, "queen"), RankOfValue(t, "10"), "2"});
         Bet(Deck::Tie, 1);
         ASSERT_TRUE(deck->CommitRound());
@@ -88,7 +92,7 @@ TEST_F(ShoeTest, DrawingTableau) {
         EXPECT_EQ(deck->j, playerDraws ? 3 : 2);
         EXPECT_EQ(deck->m, bankerDraws ? 3 : 2);
         EXPECT_EQ(deck->realPlayerTotal, playerDraws ? (p + t) % 10 : p);
-        EXPECT_EQ(deck->realDealerTotal, bankerDraws ? (b + 2) % 10 : b);
+        EXPECT_EQ(deck->realDealerTotal, bankerDraws ? (b + bankerThird) % 10 : b);
         if (HasFailure()) return;
       }
 }

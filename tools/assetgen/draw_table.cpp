@@ -227,7 +227,7 @@ void DrawSheet(int lang, int set, const std::string& path) {
     st.font = font;
     st.size = size;
     st.color = kWhite;
-    st.maxWidth = w - (set == 1 ? 150.0f : (set == 2 ? 80.0f : 24.0f));
+    st.maxWidth = w - (set == 1 ? 200.0f : (set == 2 ? 90.0f : 24.0f));   // ornaments stay inside the sprite
     float cx = x + w / 2.0f, cy = y + h / 2.0f;
     DrawText(c, text, cx, cy, st);
     if (set == 1) {

@@ -24,6 +24,7 @@ namespace {
 std::string gRoot;
 std::mutex gMutex;
 std::set<std::string> gWritten;
+std::set<std::string> gFiles;   // file names relative to the root, for removing what an older run left
 std::map<std::string, nlohmann::json> gMeta;
 std::atomic<int> gFailures{0};
 std::vector<std::pair<std::string, Job>> gJobs;
@@ -39,6 +40,8 @@ void Written(const std::string& path, bool ok, const char* ext) {
   std::lock_guard<std::mutex> lock(gMutex);
   if (ok) {
     gWritten.insert(path);
+    std::string e = ext;
+    gFiles.insert(path.size() > e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0 ? path : path + e);
   } else {
     std::fprintf(stderr, "assetgen: cannot write %s%s\n", path.c_str(), ext);
     ++gFailures;
@@ -144,6 +147,21 @@ int main(int argc, char** argv) {
     });
   for (auto& t : pool) t.join();
   for (auto& [path, meta] : gMeta) SaveJson(path, meta);
+
+  // Files an older run wrote and this one did not (renamed or dropped resources) are removed, so that
+  // nothing stale passes for generated; the copied source assets are not in the list and stay.
+  const fs::path listFile = fs::path(gRoot) / ".assetgen-files";
+  {
+    std::ifstream old(listFile);
+    std::string line;
+    while (std::getline(old, line))
+      if (!line.empty() && line.find("..") == std::string::npos && !gFiles.count(line)) {
+        std::error_code ec;
+        fs::remove(fs::path(gRoot) / line, ec);
+      }
+    std::ofstream now(listFile);
+    for (const auto& f : gFiles) now << f << "\n";
+  }
 
   // Every resource the game names must now be there.
   std::set<std::string> written;

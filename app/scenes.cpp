@@ -5,9 +5,13 @@
 
 #include "app/demo_scene.h"
 #include "shell/shell_scenes.h"
+#include "table/table_scene.h"
+#include "table_gui/table_gui.h"
 
 void RegisterScenes() {
   RegisterShellScenes();
+  RegisterTableScene();
+  InstallTableGui();
   RegisterDemoScene();
 }
 

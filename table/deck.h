@@ -8,7 +8,7 @@
 //   deck_end_of_round.cpp ResetAll and Flush, earnings and the cash report
 //   deck_startup.cpp      start-up, texts, FormatNumber and the layout values
 //   deck_frame_tick.cpp   the per-frame presentation tick
-//   deck_seams.cpp        operations whose full form comes with the table's other pieces
+//   deck_seams_*.cpp      operations whose full form comes with the table's other pieces
 //
 // [SECTION] Bets and money
 // [SECTION] Round flow and shoe
@@ -311,7 +311,7 @@ class Deck : public engine::Behaviour {
   static void PlaySound(engine::AudioSource* source);
   static bool IsPlaying(const engine::AudioSource* source);
 
-  // Filled by the table's other pieces (defaults in deck_seams.cpp).
+  // Filled by the table's other pieces (least forms in deck_seams_*.cpp).
   void SetTheme();                    // felt, card design and chip set; fills the shoe
   void LevelStep();                   // level changes and the level bonus, once a frame
   void BonusMenu();                   // the restart bonus after a bankruptcy

@@ -201,7 +201,7 @@ engine::Routine Deck::Flush() {
   betAll = false;
   noWaitReset = false;
   viewedChip = ViewedChipFor(cash);
-  strategyDamp = 1;
+  if (!guiDisabled) strategyDamp = 1;   // an open hand history stays where it is
   donePlayingSound = playedScoop = false;
   chipScale = 0.02f;
   bankruptSoundPlayed = false;

@@ -252,36 +252,27 @@ void Deck::BackKey() {
   float dt = engine::Time::deltaTime;
   bool back = engine::Input::GetKeyDown(engine::KeyCode::Escape);
   if (back && !exitScreen) PlaySound(buttonSound);
+  // The hand history slides in while open and out whenever it is closed, whatever else is open.
+  Ease(strategyDamp, guiDisabled ? 0.0f : 1.1f, 5, dt);
+  if (!back) return;
   // One press closes one panel (and the drawer with it); with none open it opens the exit screen.
   if (guiDisabled) {
-    Ease(strategyDamp, 0, 5, dt);
-    if (back) {
-      guiDisabled = drawerOn = false;
-      fadeBlackTarget = 0;
-    }
+    guiDisabled = drawerOn = false;
+    fadeBlackTarget = 0;
   } else if (settingsOn) {
-    if (back) {
-      settingsOn = drawerOn = false;
-      fadeBlackTarget = 0;
-    }
+    settingsOn = drawerOn = false;
+    fadeBlackTarget = 0;
   } else if (bonusOn) {
-    if (back) {
-      bonusOn = drawerOn = false;
-      fadeBlackTarget = 0;
-    }
+    bonusOn = drawerOn = false;
+    fadeBlackTarget = 0;
   } else if (rules) {
-    if (back) {
-      settingsOn = drawerOn = rules = false;
-      fadeBlackTarget = 0;
-    }
+    settingsOn = drawerOn = rules = false;
+    fadeBlackTarget = 0;
   } else {
-    Ease(strategyDamp, 1.1f, 5, dt);
-    if (back) {
-      exitScreen = true;
-      fadeBlackTarget = 0.5f;
-      GetGraphReady();
-      upPressed = 1;
-    }
+    exitScreen = true;
+    fadeBlackTarget = 0.5f;
+    GetGraphReady();
+    upPressed = 1;
   }
 }
 

@@ -122,7 +122,7 @@ CV_INLINE int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? h
 
 // A texel (or four, blended) at 16.16 coordinates, premultiplied; with kStraight the colours stay straight
 // (alpha-tested drawing shows kept texels opaque in their own colour).
-template <bool kBilinear, bool kWrap, bool kStraight>
+template <bool kBilinear, bool kWrap, bool kStraight, bool kClamp = true>
 CV_INLINE Wide Sample(const Source& s, int32_t u, int32_t v) {
   if constexpr (!kBilinear) {
     int tx = u >> 16, ty = v >> 16;
@@ -138,9 +138,11 @@ CV_INLINE Wide Sample(const Source& s, int32_t u, int32_t v) {
     if constexpr (kWrap) {
       tx = Wrap(tx, s.w); ty = Wrap(ty, s.h);
       tx1 = tx + 1 == s.w ? 0 : tx + 1; ty1 = ty + 1 == s.h ? 0 : ty + 1;
-    } else {
+    } else if constexpr (kClamp) {
       tx1 = ClampInt(tx + 1, s.x0, s.x1); ty1 = ClampInt(ty + 1, s.y0, s.y1);
       tx = ClampInt(tx, s.x0, s.x1); ty = ClampInt(ty, s.y0, s.y1);
+    } else {   // the caller knows all four texels lie inside
+      tx1 = tx + 1; ty1 = ty + 1;
     }
     const uint32_t* r0 = s.px + ty * s.stride;
     const uint32_t* r1 = s.px + ty1 * s.stride;
@@ -165,7 +167,7 @@ struct SpanArgs {
 };
 
 // Spans copy what they read into locals: stores through the pixel pointer could otherwise alias them.
-template <bool kBilinear, bool kWrap, bool kCutoff, TintMode kTint>
+template <bool kBilinear, bool kWrap, bool kCutoff, TintMode kTint, bool kClamp = true>
 void Span(const Source& src, const SpanArgs& a) {
   const Source s = src;
   uint32_t* __restrict d = a.dst;
@@ -175,12 +177,14 @@ void Span(const Source& src, const SpanArgs& a) {
   const uint32_t cutoff = a.cutoff;
   const Tint tint = a.tint;
   for (int i = 0; i < count; ++i, ++d, u += du, v += dv) {
-    Wide c = Sample<kBilinear, kWrap, kCutoff>(s, u, v);
+    Wide c = Sample<kBilinear, kWrap, kCutoff, kClamp>(s, u, v);
     if constexpr (kCutoff) {
       // Alpha-tested: texels below the threshold are skipped, the rest are drawn opaque.
       uint32_t alpha = WideAlpha(c);
       if (alpha == 0 || To256(alpha) < cutoff) continue;
       c |= kAlphaLane;
+    } else if (WideAlpha(c) == 0) {
+      continue;   // nothing to add (most of a glyph run's pixels)
     }
     if constexpr (kTint == TintMode::Uniform) c = ScaleWide(c, tint.a);
     else if constexpr (kTint == TintMode::Full) c = ApplyTint(c, tint);
@@ -199,30 +203,27 @@ void RowSpan(const Source& src, const SpanArgs& a) {
   uint32_t fy = To256((uint32_t(vv) >> 8) & 255), gy = 256 - fy;
   int ty1 = ClampInt(ty + 1, s.y0, s.y1);
   ty = ClampInt(ty, s.y0, s.y1);
-  int c0 = ClampInt(std::min(uFirst, uLast) >> 16, s.x0, s.x1);
-  int c1 = ClampInt((std::max(uFirst, uLast) >> 16) + 1, s.x0, s.x1);
+  // Every column the span reads, edge columns repeated beyond the source, so pixels need no clamping.
+  int c0 = std::min(uFirst, uLast) >> 16, c1 = (std::max(uFirst, uLast) >> 16) + 1;
   cols.resize(size_t(c1 - c0 + 1));
   const uint32_t* r0 = s.px + ty * s.stride;
   const uint32_t* r1 = s.px + ty1 * s.stride;
   Wide* col = cols.data();
-  if (fy == 0) {
-    for (int x = c0; x <= c1; ++x) col[x - c0] = PremultiplyWide(r0[x]);
-  } else {
-    for (int x = c0; x <= c1; ++x)
-      col[x - c0] = ((PremultiplyWide(r0[x]) * gy + PremultiplyWide(r1[x]) * fy) >> 8) & kLanes;
+  for (int x = c0; x <= c1; ++x) {
+    int sx = ClampInt(x, s.x0, s.x1);
+    col[x - c0] = fy == 0 ? PremultiplyWide(r0[sx])
+                          : ((PremultiplyWide(r0[sx]) * gy + PremultiplyWide(r1[sx]) * fy) >> 8) & kLanes;
   }
   uint32_t* __restrict d = a.dst;
   int32_t u = uFirst;
   const int32_t du = a.du;
   const int count = a.count;
   const Tint tint = a.tint;
-  const int hi = c1 - c0;
   for (int i = 0; i < count; ++i, ++d, u += du) {
     int tx = (u >> 16) - c0;
     uint32_t fx = To256((uint32_t(u) >> 8) & 255);
-    int tx1 = ClampInt(tx + 1, 0, hi);
-    tx = ClampInt(tx, 0, hi);
-    Wide c = ((col[tx] * (256 - fx) + col[tx1] * fx) >> 8) & kLanes;
+    Wide c = ((col[tx] * (256 - fx) + col[tx + 1] * fx) >> 8) & kLanes;
+    if (WideAlpha(c) == 0) continue;
     if constexpr (kTint == TintMode::Uniform) c = ScaleWide(c, tint.a);
     else if constexpr (kTint == TintMode::Full) c = ApplyTint(c, tint);
     BlendOver(d, c);
@@ -247,6 +248,39 @@ SpanFn PickSpan(bool bilinear, bool wrap, bool cutoff, TintMode m) {
   }
   if (wrap) return cutoff ? PickTint<false, true, true>(m) : PickTint<false, true, false>(m);
   return cutoff ? PickTint<false, false, true>(m) : PickTint<false, false, false>(m);
+}
+
+// Bilinear in any direction: the pixels whose four texels all lie inside the source skip the clamping.
+template <TintMode kTint>
+void InteriorSpan(const Source& s, const SpanArgs& a) {
+  // Pixel i reads columns floor(uu / 1) and one more, with uu = u - 0.5 + i du: inside while both stay in range.
+  auto range = [&](int32_t start, int32_t step, int lo, int hi, double& from, double& to) {
+    double a0 = double(start - 0x8000), lo16 = double(lo) * 65536, hi16 = double(hi) * 65536;   // [lo16, hi16)
+    if (step == 0) {
+      if (a0 < lo16 || a0 >= hi16) to = from;
+      return;
+    }
+    double i0 = (lo16 - a0) / step, i1 = (hi16 - a0) / step;
+    if (step < 0) std::swap(i0, i1);
+    from = std::max(from, std::ceil(i0 + 1e-9));
+    to = std::min(to, std::ceil(i1 - 1e-9));
+  };
+  double from = 0, to = a.count;
+  range(a.u, a.du, s.x0, s.x1, from, to);
+  range(a.v, a.dv, s.y0, s.y1, from, to);
+  int ia = int(std::clamp(from, 0.0, double(a.count))), ib = int(std::clamp(to, double(ia), double(a.count)));
+  auto part = [&](int i0, int i1, auto fn) {
+    if (i1 <= i0) return;
+    SpanArgs p = a;
+    p.dst += i0;
+    p.count = i1 - i0;
+    p.u += a.du * i0;
+    p.v += a.dv * i0;
+    fn(s, p);
+  };
+  part(0, ia, &Span<true, false, false, kTint, true>);
+  part(ia, ib, &Span<true, false, false, kTint, false>);
+  part(ib, a.count, &Span<true, false, false, kTint, true>);
 }
 
 // Opaque texels, no tint, one texel per pixel: rows are copied with a blend only where texels are translucent.
@@ -352,6 +386,8 @@ void RasterQuad(Texture& target, const SpriteDraw& q, Box clip, TextureFilter fi
   SpanFn nearestFn = PickSpan(false, q.wrap, cutoff, mode);
   SpanFn bilinearFn = PickSpan(true, q.wrap, cutoff, mode);
   bool wantBilinear = filter == TextureFilter::Bilinear;
+  SpanFn interiorFn = mode == TintMode::None ? &InteriorSpan<TintMode::None>
+                      : mode == TintMode::Uniform ? &InteriorSpan<TintMode::Uniform> : &InteriorSpan<TintMode::Full>;
   SpanFn rowFn = mode == TintMode::None ? &RowSpan<TintMode::None>
                  : mode == TintMode::Uniform ? &RowSpan<TintMode::Uniform> : &RowSpan<TintMode::Full>;
 
@@ -403,6 +439,7 @@ void RasterQuad(Texture& target, const SpriteDraw& q, Box clip, TextureFilter fi
     }
     if (wantBilinear && !aligned) {
       if (dv == 0 && !q.wrap && !cutoff) rowFn(s, a);
+      else if (!q.wrap && !cutoff) interiorFn(s, a);
       else bilinearFn(s, a);
     } else {
       nearestFn(s, a);

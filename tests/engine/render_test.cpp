@@ -428,6 +428,22 @@ TEST(SoftwareRendererGui, NineSliceKeepsCornersAndStretchesTheMiddle) {
   EXPECT_EQ(Hex(img.GetPixel(9, 10)), Hex(kBlack));
 }
 
+TEST(SoftwareRendererGui, TranslucentOverTransparentKeepsStraightColour) {
+  // A GUI drawn over a transparent picture (no scene): colours stay full, only the alpha drops.
+  Texture img(10, 10);
+  SoftwareRenderer r;
+  DrawItem half = BoxItem({0, 0, 10, 10}, Solid(1, 1, kRed));
+  half.color.a = 0.5f;
+  r.DrawItem(img, half);
+  uint32_t p = img.GetPixel(5, 5);
+  EXPECT_EQ(p >> 8, 0xFF0000u) << Hex(p);
+  EXPECT_NEAR(double(p & 255), 128, 1);
+  r.DrawItem(img, half);   // twice: alpha 0.75, still red
+  p = img.GetPixel(5, 5);
+  EXPECT_EQ(p >> 8, 0xFF0000u) << Hex(p);
+  EXPECT_NEAR(double(p & 255), 191, 2);
+}
+
 TEST(SoftwareRendererGui, NegativeSizesReachBackAndMirror) {
   auto tex = Solid(2, 2, kRed);   // left column red, right blue; bottom row green on the right
   tex->SetPixel(1, 0, kBlue);

@@ -103,3 +103,21 @@ TEST_F(FrameTickTest, GameSlowsBehindTheExitScreen) {
   harness->Frame();
   EXPECT_EQ(engine::Time::timeScale, 1);
 }
+
+TEST_F(FrameTickTest, HandHistorySlidesOutWheneverClosedAndStaysOpenThroughAClear) {
+  StartTable();
+  deck->strategyDamp = 0;
+  deck->settingsOn = true;   // another panel open, the history closed: it still slides away
+  Frames(2);
+  EXPECT_GT(deck->strategyDamp, 1.0f);
+
+  deck->settingsOn = false;
+  deck->guiDisabled = true;
+  Frames(2);
+  EXPECT_LT(deck->strategyDamp, 0.01f);
+  Stack({"10", "jack", "9", "5"});
+  Bet(Deck::Player, 10);
+  ASSERT_TRUE(deck->CommitRound());
+  RunUntilBetting();   // settled and cleared with the history open
+  EXPECT_LT(deck->strategyDamp, 0.01f);
+}

@@ -142,3 +142,18 @@ TEST_F(StateTest, LearningModeBubbleAtTheFirstDeals) {
   ASSERT_TRUE(deck->CommitRound());
   EXPECT_LE(deck->helpOnScreen, 0);
 }
+
+TEST_F(StateTest, VideoMessageReachesTheTableAndCommissionTextFollowsTheRule) {
+  StartTable();
+  deck->counter = 3;
+  engine::FindWithTag("deck")->SendMessage("OnVideoFinished", true);
+  EXPECT_FLOAT_EQ(deck->counter, 19.5f);   // the next availability poll comes half a second later
+
+  struct Case { int commission; const char* text; } cases[] = {
+      {500, "% 5 ~"}, {400, "% 4 ~"}, {300, "% 3 ~"}, {275, "% 2.75 ~"}, {0, "% 0 ~"}, {123, "% 5 ~"}};
+  for (auto& c : cases) {
+    Store(keys::Commission, c.commission);
+    deck->FixedUpdate();
+    EXPECT_EQ(deck->commissionString, c.text);
+  }
+}

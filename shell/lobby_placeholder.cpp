@@ -83,7 +83,19 @@ void LobbyPlaceholder::PressPlay() {
 
 void LobbyPlaceholder::OnGUI() {
   const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
-  if (GUI::Button(Rect(w * 0.3f, h * 0.45f, w * 0.4f, h * 0.1f), "Play")) PressPlay();
+  if (playStyle.name.empty()) {
+    titleStyle.name = "lobbyTitle";
+    titleStyle.fontSize = Screen::height / 14;
+    titleStyle.fontStyle = FontStyle::Bold;
+    titleStyle.alignment = TextAnchor::MiddleCenter;
+    titleStyle.normal.textColor = Color(1, 0.84f, 0.35f);
+    playStyle = GUISkin::Default().button;
+    playStyle.name = "lobbyPlay";
+    playStyle.fontSize = Screen::height / 24;
+    playStyle.fontStyle = FontStyle::Bold;
+  }
+  GUI::Label(Rect(0, h * 0.25f, w, h * 0.1f), "Corvelle", titleStyle);
+  if (GUI::Button(Rect(w * 0.3f, h * 0.45f, w * 0.4f, h * 0.1f), "Play", playStyle)) PressPlay();
 }
 
 void BuildLobbyPlaceholderScene() {

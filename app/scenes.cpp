@@ -4,13 +4,22 @@
 #include "app/scenes.h"
 
 #include "app/demo_scene.h"
+#include "engine/scenes/scenes.h"
 #include "shell/shell_scenes.h"
+#include "table/table_felt.h"
 #include "table/table_scene.h"
 #include "table_gui/table_gui.h"
 
 void RegisterScenes() {
   RegisterShellScenes();
   RegisterTableScene();
+  RegisterTablePersistentObjects();
+  // A run started at the table (--scene Table) gets the launch's persistent services too, as the
+  // lobby's does; after a normal launch they exist already and nothing is made twice.
+  engine::SceneManager::Register("Table", 2, [] {
+    CreatePersistentObjects();
+    BuildTableScene();
+  });
   InstallTableGui();
   RegisterDemoScene();
 }

@@ -1,17 +1,21 @@
 // corvelle-sim: runs the real "Table" scene headless (fixed steps and frame ticks at the engine's step,
-// no GUI passes, no rendering, a memory store) for many rounds with fixed stakes, and prints one JSON
-// object with what it observed, so that the rules can be checked statistically.
+// no GUI passes, no rendering) for many rounds with fixed stakes, and prints one JSON object with what it
+// observed, so that the deal and the payouts can be checked statistically.
 //
-// Each round the simulator stakes through the table's own operations (chips placed, the deal committed)
-// and taps the screen the way a hurried player does, which speeds up the dealing and the table clear.
-// By default one configured bet is staked per round, in turn, so that every round's change of chips
-// belongs to one bet type and the house edge of each is measured on the table's real settlement;
-// --together stakes all of them every round.
+// Every round the configured stakes are placed together through the table's own operations (chips on
+// the spots, the deal committed), and the screen is tapped the way a hurried player does, which speeds up
+// the dealing and the table clear. The chips in hand are topped up between rounds so that the run never
+// goes bankrupt. The program reads and writes only its own data folder: a temporary one that it creates
+// and removes, or the one given with --data-dir, whose store it keeps.
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -23,7 +27,8 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
-#include "engine/routine/routine.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render.h"
 #include "engine/scene/scene.h"
 #include "engine/scenes/scenes.h"
 #include "engine/store/store.h"
@@ -36,21 +41,26 @@
 
 namespace {
 
+constexpr int kSpots = 5;
+// The names of --stake, in the table's spot order (Player, Tie, Banker, Player pair, Banker pair).
+const char* const kStakeNames[kSpots] = {"player", "tie", "banker", "player-pair", "banker-pair"};
+constexpr int64_t kBetCap = 10000000;          // the table's limit on the five stakes together
+constexpr int kMaxChipsOnTable = 44;           // the table holds at most this many chip pieces
+constexpr int64_t kHighCash = 1500000000;      // above this the chips in hand are set back (no saturation)
+
 struct Options {
-  long rounds = 1000;
+  int64_t rounds = -1;
   uint64_t seed = 1;
-  std::array<int64_t, 5> stakes{0, 0, 0, 0, 0};   // in BetCircle order: Player, Tie, Banker, Player pair, Banker pair
+  std::array<int64_t, kSpots> stakes{};
+  bool anyStake = false;
   int decks = 8;
   int penetration = 70;
   int commission = 500;
-  int64_t cash = 100000000;
-  bool together = false;
-  bool newPlayer = false;   // keep the first-rounds choice of a new player
-  bool taps = true;
-  bool verbose = false;
+  bool newPlayer = false;
+  std::string dataDir;
 };
 
-// Nothing leaves the simulator: no analytics, no game service.
+// Nothing leaves the simulator: no analytics, no game service, no video bonus.
 class SilentServices : public TableServices {
  public:
   void SendAnalytics(const std::string&, const std::string&, const std::string&, int64_t) override {}
@@ -62,87 +72,169 @@ class SilentServices : public TableServices {
   bool IsRewardedVideoAvailable() override { return false; }
 };
 
-void Usage() {
-  std::cerr << "usage: corvelle-sim [--rounds N] [--seed S] [--bet-player X] [--bet-banker Y] [--bet-tie Z]\n"
-               "                    [--bet-pair-player A] [--bet-pair-banker B] [--decks D] [--penetration P]\n"
-               "                    [--commission C] [--cash C0] [--together] [--new-player] [--no-taps] [--verbose]\n"
-               "  stakes default to 100 on Player and Banker; D is 1, 2, 4, 6 or 8; P is 20..100 in steps of 10;\n"
-               "  C is the banker commission in hundredths of a percent: 0, 275, 300, 400 or 500\n";
-}
+const char* kUsage =
+    "usage: corvelle-sim --rounds N [--decks D] [--penetration P] [--commission C] [--seed S]\n"
+    "                    [--stake SPOT=AMOUNT]... [--new-player] [--data-dir DIR]\n"
+    "  D: 1, 2, 4, 6 or 8 (default 8); P: 20 to 100 in steps of 10 (default 70);\n"
+    "  C: the banker commission in hundredths of a percent: 0, 275, 300, 400 or 500 (default 500);\n"
+    "  SPOT: player, tie, banker, player-pair or banker-pair; every stake given is placed every round\n"
+    "  (default: player=10 and banker=10); --new-player keeps the first-rounds choice of a new player;\n"
+    "  --data-dir keeps the store (prefs.sqlite3) in DIR instead of a temporary folder.\n";
 
-bool ParseInt(const char* text, int64_t& out) {
+bool ParseInt(const std::string& text, int64_t& out) {
+  if (text.empty()) return false;
   char* end = nullptr;
-  long long v = std::strtoll(text, &end, 10);
-  if (!end || *end || end == text) return false;
+  errno = 0;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
   out = v;
   return true;
 }
 
-// Returns false (after a message) on a bad command line.
-bool Parse(int argc, char** argv, Options& o) {
-  bool anyStake = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--together") { o.together = true; continue; }
-    if (a == "--new-player") { o.newPlayer = true; continue; }
-    if (a == "--no-taps") { o.taps = false; continue; }
-    if (a == "--verbose") { o.verbose = true; continue; }
-    if (a == "--help" || a == "-h") { Usage(); std::exit(0); }
-    if (i + 1 >= argc) { std::cerr << "corvelle-sim: " << a << " needs a value\n"; return false; }
-    int64_t v = 0;
-    if (!ParseInt(argv[++i], v)) { std::cerr << "corvelle-sim: " << a << " takes a whole number\n"; return false; }
-    auto stake = [&](int spot) {
-      if (v < 0 || v > 10000000) return false;
-      o.stakes[spot] = v;
-      anyStake = true;
-      return true;
-    };
-    bool ok = true;
-    if (a == "--rounds") { ok = v >= 0 && v <= 100000000; o.rounds = static_cast<long>(v); }
-    else if (a == "--seed") { ok = v >= 0; o.seed = static_cast<uint64_t>(v); }
-    else if (a == "--bet-player") ok = stake(Deck::Player);
-    else if (a == "--bet-tie") ok = stake(Deck::Tie);
-    else if (a == "--bet-banker") ok = stake(Deck::Banker);
-    else if (a == "--bet-pair-player") ok = stake(Deck::PairPlayer);
-    else if (a == "--bet-pair-banker") ok = stake(Deck::PairBanker);
-    else if (a == "--decks") { ok = v == 1 || v == 2 || v == 4 || v == 6 || v == 8; o.decks = static_cast<int>(v); }
-    else if (a == "--penetration") { ok = v >= 20 && v <= 100 && v % 10 == 0; o.penetration = static_cast<int>(v); }
-    else if (a == "--commission") { ok = v == 0 || v == 275 || v == 300 || v == 400 || v == 500; o.commission = static_cast<int>(v); }
-    else if (a == "--cash") { ok = v >= 0 && v <= 2147483647; o.cash = v; }
-    else { std::cerr << "corvelle-sim: unknown option " << a << "\n"; return false; }
-    if (!ok) { std::cerr << "corvelle-sim: " << a << " " << v << " is out of range\n"; return false; }
+// The chip pieces the table's greedy placement puts down for `amount`.
+int64_t ChipPieces(int64_t amount) {
+  int64_t pieces = 0;
+  for (int i = 11; i >= 0 && amount > 0; --i) {
+    pieces += amount / Deck::kDenominations[i];
+    amount %= Deck::kDenominations[i];
   }
-  if (!anyStake) o.stakes[Deck::Player] = o.stakes[Deck::Banker] = 100;
-  return true;
+  return pieces;
 }
 
-struct Tally {
-  long player = 0, banker = 0, tie = 0;
-  long playerNaturals = 0, bankerNaturals = 0, naturalRounds = 0;
-  long playerPairs = 0, bankerPairs = 0;
-  long reshuffles = 0, midHandReshuffles = 0;
-  std::array<int64_t, 5> staked{}, net{};
-  std::array<long, 5> roundsStaked{};
-  int64_t togetherStaked = 0, togetherNet = 0;
+// Returns an empty text when the command line is good, else what is wrong with it.
+std::string Parse(int argc, char** argv, Options& o) {
+  std::array<bool, kSpots> given{};
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--new-player") { o.newPlayer = true; continue; }
+    if (a != "--rounds" && a != "--decks" && a != "--penetration" && a != "--commission" && a != "--seed" &&
+        a != "--stake" && a != "--data-dir")
+      return "unknown option " + a;
+    if (i + 1 >= argc) return a + " needs a value";
+    std::string value = argv[++i];
+    if (a == "--data-dir") {
+      if (value.empty()) return "--data-dir needs a folder";
+      o.dataDir = value;
+      continue;
+    }
+    if (a == "--stake") {
+      size_t eq = value.find('=');
+      std::string name = value.substr(0, eq);
+      int spot = -1;
+      for (int s = 0; s < kSpots; ++s)
+        if (name == kStakeNames[s]) spot = s;
+      int64_t amount = 0;
+      if (eq == std::string::npos || spot < 0 || !ParseInt(value.substr(eq + 1), amount))
+        return "--stake takes SPOT=AMOUNT with SPOT player, tie, banker, player-pair or banker-pair, not \"" + value + "\"";
+      if (amount < 0 || amount > kBetCap) return "--stake " + value + " is out of range (0 to 10000000)";
+      if (given[spot]) return "--stake " + name + " is given twice";
+      given[spot] = true;
+      o.stakes[spot] = amount;
+      o.anyStake = true;
+      continue;
+    }
+    int64_t v = 0;
+    if (!ParseInt(value, v)) return a + " takes a whole number, not \"" + value + "\"";
+    bool ok = true;
+    if (a == "--rounds") { ok = v >= 0 && v <= 1000000000; o.rounds = v; }
+    else if (a == "--seed") { ok = v >= 0; o.seed = static_cast<uint64_t>(v); }
+    else if (a == "--decks") { ok = v == 1 || v == 2 || v == 4 || v == 6 || v == 8; o.decks = static_cast<int>(v); }
+    else if (a == "--penetration") { ok = v >= 20 && v <= 100 && v % 10 == 0; o.penetration = static_cast<int>(v); }
+    else { ok = v == 0 || v == 275 || v == 300 || v == 400 || v == 500; o.commission = static_cast<int>(v); }
+    if (!ok) return a + " " + value + " is out of range";
+  }
+  if (o.rounds < 0) return "--rounds is required";
+  if (!o.anyStake) o.stakes[Deck::Player] = o.stakes[Deck::Banker] = 10;
+  int64_t sum = 0, pieces = 0;
+  for (int64_t s : o.stakes) {
+    sum += s;
+    pieces += ChipPieces(s);
+  }
+  if (sum < 1) return "at least one stake must be above 0";
+  if (sum > kBetCap) return "the stakes together exceed the table's limit of 10000000";
+  if (pieces > kMaxChipsOnTable)
+    return "the stakes need " + std::to_string(pieces) + " chip pieces; the table holds " + std::to_string(kMaxChipsOnTable);
+  return "";
+}
+
+// The data folder: the one given, or a temporary one that goes when the program ends.
+class DataFolder {
+ public:
+  bool Make(const std::string& given) {
+    if (!given.empty()) {
+      std::error_code ec;
+      std::filesystem::create_directories(given, ec);
+      path_ = given;
+      return std::filesystem::is_directory(given, ec);
+    }
+    std::error_code ec;
+    std::string base = std::filesystem::temp_directory_path(ec).string();
+    if (ec || base.empty()) base = "/tmp";
+    std::string templ = base + "/corvelle-sim-XXXXXX";
+    if (!mkdtemp(templ.data())) return false;
+    path_ = templ;
+    temporary_ = true;
+    return true;
+  }
+  const std::string& path() const { return path_; }
+  ~DataFolder() {
+    if (!temporary_) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);   // only the folder this program made
+  }
+ private:
+  std::string path_;
+  bool temporary_ = false;
 };
 
-bool Pair(const std::array<engine::Template, Deck::kHandCapacity>& hand) {
+struct Tally {
+  int64_t rounds = 0, playerWins = 0, bankerWins = 0, ties = 0;
+  int64_t playerPairs = 0, bankerPairs = 0, playerNaturals = 0, bankerNaturals = 0;
+  int64_t reshuffles = 0, staked = 0, credited = 0;
+};
+
+bool FirstTwoPair(const std::array<engine::Template, Deck::kHandCapacity>& hand) {
   const std::string& a = CardInfoOf(hand[0]).tag;
   return !a.empty() && a == CardInfoOf(hand[1]).tag;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  Options o;
-  if (!Parse(argc, argv, o)) {
-    Usage();
-    return 2;
+// Holds every picture the table's pieces use for the whole run. Nothing is drawn here, yet a card or
+// chip piece loads its picture when it is made, and the table's periodic sweep of unused resources
+// would otherwise drop the pictures between rounds and have them decoded again and again.
+std::vector<engine::SpritePtr> PinPiecePictures(const Deck& deck) {
+  std::vector<engine::Template> templates(deck.deck.begin(), deck.deck.end());
+  for (const engine::Template& t : {deck.chip1, deck.chip5, deck.chip10, deck.chip50, deck.chip100, deck.chip500,
+                                    deck.chip1000, deck.chip10000, deck.chip50000, deck.chip100000, deck.chip500000,
+                                    deck.chip1000000, deck.refresh, deck.sparkNew, deck.dust, deck.trail})
+    templates.push_back(t);
+  std::sort(templates.begin(), templates.end());
+  templates.erase(std::unique(templates.begin(), templates.end()), templates.end());
+  std::vector<engine::SpritePtr> pinned;
+  for (const engine::Template& t : templates) {
+    if (!t || !t->build) continue;
+    // Built on an inactive object, so that none of its callbacks run, and removed at the end of the frame.
+    engine::GameObject* probe = engine::World::Get().Create(t->name);
+    probe->SetActive(false);
+    t->build(*probe);
+    std::vector<engine::GameObject*> objects{probe};
+    for (size_t i = 0; i < objects.size(); ++i)
+      for (engine::Transform* child : objects[i]->transform()->children()) objects.push_back(child->gameObject());
+    for (engine::GameObject* o : objects) {
+      for (auto* r : o->GetComponents<engine::SpriteRenderer>())
+        if (r->sprite) pinned.push_back(r->sprite);
+      for (auto* e : o->GetComponents<engine::ParticleEmitter>())
+        if (e->sprite) pinned.push_back(e->sprite);
+    }
+    engine::World::Get().Destroy(probe);
   }
-  engine::SetLogQuiet(!o.verbose);
+  return pinned;
+}
 
-  // A headless launch: memory store, a manual clock, seeded randomness, no GUI runner, no renderer.
-  engine::PlayerPrefs::UseMemory();
+// The run itself: the table's set-up, the rounds and the report.
+int Run(const Options& o) {
+  using engine::PlayerPrefs;
+
+  // A headless launch: a manual clock, seeded randomness, no GUI runner, no renderer.
   auto clock = std::make_shared<engine::ManualClock>();
   engine::SetClock(clock);
   engine::Random::SeedAll(o.seed);
@@ -150,156 +242,155 @@ int main(int argc, char** argv) {
   engine::Screen::height = 1280;
   TableServices::Set(std::make_shared<SilentServices>());
 
-  using engine::PlayerPrefs;
+  int64_t need = 0;
+  for (int64_t s : o.stakes) need += s;
+  // Chips in hand before staking: at least twice the stakes, so a round never stakes (or loses) them all.
+  const int64_t startCash = std::max<int64_t>(1000000, 2 * need);
+
+  // The run's rules; the coach is off, since its bubbles hold the deal.
   PlayerPrefs::SetInt(keys::DeckCount, o.decks);
   PlayerPrefs::SetInt(keys::PenetrationPercentage, o.penetration);
   PlayerPrefs::SetInt(keys::Commission, o.commission);
-  PlayerPrefs::SetInt(keys::Cash, static_cast<int32_t>(o.cash));
   PlayerPrefs::SetInt(keys::HelpDisabled, 1);
-  PlayerPrefs::SetInt(keys::Level, 1);
-  // A player past the first rounds, unless asked otherwise: the first-rounds choice bends the cards.
-  PlayerPrefs::SetInt(keys::TotalRound, o.newPlayer ? 1 : 100);
+  int64_t storedCash = PlayerPrefs::GetInt(keys::Cash);
+  if (storedCash < 2 * need || storedCash > kHighCash) PlayerPrefs::SetInt(keys::Cash, static_cast<int32_t>(startCash));
+  // A new player has played no round yet; anyone else is past the first rounds, whose choice bends the cards.
+  int storedRounds = PlayerPrefs::GetInt(keys::TotalRound);
+  if (o.newPlayer) PlayerPrefs::SetInt(keys::TotalRound, 1);
+  else if (storedRounds < 2) PlayerPrefs::SetInt(keys::TotalRound, 2);
 
   RegisterTableScene();
   engine::SceneManager::LoadNow("Table");
 
   const float step = engine::Time::fixedDeltaTime;   // the engine's step
-  int64_t frames = 0;
+  Deck* deck = nullptr;
   bool fingerDown = false;
-  auto frame = [&](bool tap) {
-    if (tap) {
-      // Down one frame, up the next: a quick tap that hurries the deal and starts the clear.
-      if (fingerDown) engine::Input::FeedPointerUp(0, {360, 640});
-      else engine::Input::FeedPointerDown(0, {360, 640});
-      fingerDown = !fingerDown;
+  // One frame. A hurried player taps (down one frame, up the next) whenever a tap helps: while a card or
+  // the outcome waits for its pause, and once the table clear can be started by a touch.
+  auto frame = [&](bool mayTap) {
+    if (fingerDown) {
+      engine::Input::FeedPointerUp(0, {360, 640});
+      fingerDown = false;
+    } else if (mayTap && deck) {
+      bool hurries = !deck->clear && !deck->resetting && (deck->dealCooldown > 0.1f || deck->showCooldown > 0.1f);
+      bool clears = deck->flushableByTouch && deck->flushCountdown < 2.5f;
+      if (hurries || clears) {
+        engine::Input::FeedPointerDown(0, {360, 640});
+        fingerDown = true;
+      }
     }
     clock->Advance(step);
     engine::FrameLoop::Frame(step);
-    ++frames;
   };
 
   frame(false);   // the table starts
-  Deck* deck = nullptr;
   if (engine::GameObject* table = engine::FindWithTag("deck")) deck = table->GetComponent<Deck>();
   if (!deck) {
     std::cerr << "corvelle-sim: the Table scene has no Deck\n";
     return 1;
   }
-
-  std::vector<int> spots;
-  for (int s = 0; s < 5; ++s)
-    if (o.stakes[s] > 0) spots.push_back(s);
+  std::vector<engine::SpritePtr> pinned = PinPiecePictures(*deck);
+  frame(false);   // the probes go
 
   Tally t;
+  const int64_t maxFramesPerPhase = 100000;   // a stuck table ends the run instead of hanging it
   auto started = std::chrono::steady_clock::now();
-  long played = 0;
-  std::string stoppedBecause;
-  const int64_t maxFramesPerRound = 100000;
-  for (long r = 0; r < o.rounds; ++r) {
-    // Wait for the betting phase.
+  for (int64_t r = 0; r < o.rounds; ++r) {
+    // Wait for the betting phase, then lift the finger.
     int64_t guard = 0;
-    while ((deck->betMade || deck->resetting || deck->clear) && guard++ < maxFramesPerRound) frame(o.taps);
-    if (fingerDown) frame(true);   // lift the finger before betting
+    while ((deck->betMade || deck->resetting || deck->clear) && guard++ < maxFramesPerPhase) frame(true);
+    if (fingerDown) frame(true);
 
-    std::vector<int> now = o.together ? spots : std::vector<int>{spots[r % spots.size()]};
-    int64_t need = 0;
-    for (int s : now) need += o.stakes[s];
-    if (deck->cash < need) {
-      stoppedBecause = "not enough chips for the stakes";
-      break;
-    }
-    int cashBefore = deck->cash;
-    for (int s : now) {
+    if (deck->cash < 2 * need || deck->cash > kHighCash) deck->cash = static_cast<int>(startCash);   // the top-up
+    for (int s = 0; s < kSpots; ++s) {
+      if (o.stakes[s] == 0) continue;
       deck->selectedBetCircle = s;
-      int placed = deck->PlaceAmount(static_cast<int>(o.stakes[s]));
-      if (placed != o.stakes[s]) {
-        std::cerr << "corvelle-sim: a stake of " << o.stakes[s] << " needs more chips than the table holds\n";
-        return 2;
+      if (deck->PlaceAmount(static_cast<int>(o.stakes[s])) != o.stakes[s]) {
+        std::cerr << "corvelle-sim: the table took less than the stake " << kStakeNames[s] << "=" << o.stakes[s] << "\n";
+        return 1;
       }
     }
     if (!deck->CommitRound()) {
-      stoppedBecause = "the deal was refused";
-      break;
+      std::cerr << "corvelle-sim: the table refused the deal of round " << r + 1 << "\n";
+      return 1;
     }
 
-    // Deal until settled, counting reshuffles on the way.
-    bool counted = false;
+    // Deal until settled, counting reshuffles (only a reshuffle moves k back) on the way.
+    bool settled = false;
     int lastK = deck->k;
     guard = 0;
-    while (guard++ < maxFramesPerRound) {
-      frame(o.taps);
-      if (deck->k < lastK) {   // only a reshuffle moves k back
-        ++t.reshuffles;
-        if (!deck->outcomeDisplayed) ++t.midHandReshuffles;
-      }
+    while (!settled && guard++ < maxFramesPerPhase) {
+      frame(true);
+      if (deck->k < lastK) ++t.reshuffles;
       lastK = deck->k;
-      if (!counted && deck->outcomeDisplayed) {
-        counted = true;
-        if (deck->playerPushed) ++t.tie;
-        else if (deck->playerWon) ++t.player;
-        else ++t.banker;
-        bool pn = deck->j == 2 && deck->realPlayerTotal >= 8;
-        bool bn = deck->m == 2 && deck->realDealerTotal >= 8;
-        t.playerNaturals += pn;
-        t.bankerNaturals += bn;
-        t.naturalRounds += pn || bn;
-        t.playerPairs += Pair(deck->playerHand);
-        t.bankerPairs += Pair(deck->dealerHand);
-      }
-      if (counted && !deck->resetting && !deck->clear && !deck->betMade) break;
+      settled = deck->outcomeDisplayed;
     }
-    if (!counted) {
-      stoppedBecause = "a round did not settle";
-      break;
+    if (!settled) {
+      std::cerr << "corvelle-sim: round " << r + 1 << " did not settle\n";
+      return 1;
     }
-    int64_t delta = static_cast<int64_t>(deck->cash) - cashBefore;
-    if (o.together) {
-      t.togetherStaked += need;
-      t.togetherNet += delta;
-      for (int s : now) { t.staked[s] += o.stakes[s]; ++t.roundsStaked[s]; }
-    } else {
-      t.staked[now[0]] += need;
-      t.net[now[0]] += delta;
-      ++t.roundsStaked[now[0]];
-    }
-    ++played;
+    // The settlement's credit: the payout, plus the Player and Banker stakes a tie hands back.
+    t.credited += deck->prizeInt + (deck->playerPushed ? int64_t{deck->bet} + deck->betBanker : 0);
+    t.staked += need;
+    if (deck->playerPushed) ++t.ties;
+    else if (deck->playerWon) ++t.playerWins;
+    else ++t.bankerWins;
+    t.playerNaturals += deck->j == 2 && deck->realPlayerTotal >= 8;
+    t.bankerNaturals += deck->m == 2 && deck->realDealerTotal >= 8;
+    t.playerPairs += FirstTwoPair(deck->playerHand);
+    t.bankerPairs += FirstTwoPair(deck->dealerHand);
+    ++t.rounds;
   }
-  double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-  nlohmann::json out;
-  out["rounds"] = played;
-  out["requestedRounds"] = o.rounds;
-  out["seed"] = o.seed;
-  out["decks"] = o.decks;
-  out["penetration"] = o.penetration;
-  out["commission"] = o.commission;
-  out["betting"] = o.together ? "all stakes every round" : "one configured stake per round, in turn";
-  out["wins"] = {{"player", t.player}, {"banker", t.banker}, {"tie", t.tie}};
-  auto share = [played](long n) { return played > 0 ? static_cast<double>(n) / static_cast<double>(played) : 0.0; };
-  out["frequencies"] = {{"player", share(t.player)}, {"banker", share(t.banker)}, {"tie", share(t.tie)}};
-  out["naturals"] = {{"player", t.playerNaturals}, {"banker", t.bankerNaturals}, {"rounds", t.naturalRounds}};
-  out["pairs"] = {{"player", t.playerPairs}, {"banker", t.bankerPairs}};
+  nlohmann::ordered_json out;
+  out["rounds"] = t.rounds;
+  out["player_wins"] = t.playerWins;
+  out["banker_wins"] = t.bankerWins;
+  out["ties"] = t.ties;
+  out["player_pairs"] = t.playerPairs;
+  out["banker_pairs"] = t.bankerPairs;
+  out["player_naturals"] = t.playerNaturals;
+  out["banker_naturals"] = t.bankerNaturals;
   out["reshuffles"] = t.reshuffles;
-  out["midHandReshuffles"] = t.midHandReshuffles;
-  out["startCash"] = o.cash;
-  out["finalCash"] = deck->cash;
-  const char* names[5] = {"player", "tie", "banker", "pairPlayer", "pairBanker"};
-  nlohmann::json edge = nlohmann::json::object();
-  for (int s : spots) {
-    nlohmann::json e = {{"stake", o.stakes[s]}, {"rounds", t.roundsStaked[s]}, {"staked", t.staked[s]}};
-    if (!o.together) {
-      e["net"] = t.net[s];
-      e["houseEdge"] = t.staked[s] > 0 ? -static_cast<double>(t.net[s]) / static_cast<double>(t.staked[s]) : 0.0;
-    }
-    edge[names[s]] = e;
-  }
-  if (o.together)
-    edge["together"] = {{"staked", t.togetherStaked}, {"net", t.togetherNet},
-                        {"houseEdge", t.togetherStaked > 0 ? -static_cast<double>(t.togetherNet) / static_cast<double>(t.togetherStaked) : 0.0}};
-  out["houseEdge"] = edge;
-  out["frames"] = frames;
-  out["elapsedSeconds"] = elapsed;
-  if (!stoppedBecause.empty()) out["stoppedEarly"] = stoppedBecause;
+  out["staked"] = t.staked;
+  out["credited"] = t.credited;
+  out["seconds"] = seconds;
   std::cout << out.dump() << std::endl;
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+  Options o;
+  if (std::string error = Parse(argc, argv, o); !error.empty()) {
+    std::cerr << "corvelle-sim: " << error << "\n" << kUsage;
+    return 2;
+  }
+
+  // Warnings and errors (a damaged store, a missing resource) still reach the terminal.
+  engine::SetLogQuiet(true);
+  engine::SetLogSink([](engine::LogLevel level, const std::string& line) {
+    if (level != engine::LogLevel::Info) std::cerr << line << "\n";
+  });
+
+  DataFolder folder;
+  if (!folder.Make(o.dataDir)) {
+    std::cerr << "corvelle-sim: cannot use the data folder " << (o.dataDir.empty() ? "(temporary)" : o.dataDir) << "\n";
+    return 2;
+  }
+  engine::Platform::SetDataDir(folder.path());
+  // A kept folder keeps its store; a run in a temporary folder keeps nothing, so its store stays in memory.
+  if (o.dataDir.empty()) engine::PlayerPrefs::UseMemory();
+  else if (!engine::PlayerPrefs::Open(folder.path() + "/prefs.sqlite3"))
+    std::cerr << "corvelle-sim: the store in " << folder.path() << " cannot be opened; running from memory\n";
+  int code = Run(o);
+  engine::PlayerPrefs::Close();   // committed before the folder goes
+  return code;
 }

@@ -35,4 +35,8 @@ bool ShellTableServices::IsRewardedVideoAvailable() {
   return DataScript::instance ? DataScript::instance->IsRewardedVideoAvailable() : false;
 }
 
+void ShellTableServices::ShowRewardedVideo() {
+  if (DataScript::instance) DataScript::instance->ShowRewardedVideo();
+}
+
 void InstallShellTableServices() { TableServices::Set(std::make_shared<ShellTableServices>()); }

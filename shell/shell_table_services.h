@@ -16,6 +16,7 @@ class ShellTableServices : public TableServices {
   int GameCount() override;                                      // DataScript::gameCount
   float ScaleFactor() override;                                  // DataScript::scaleFactor
   bool IsRewardedVideoAvailable() override;                      // through DataScript::instance (false without it)
+  void ShowRewardedVideo() override;                             // DataScript::instance->ShowRewardedVideo (nothing without it)
 };
 
 void InstallShellTableServices();                                // TableServices::Set(a ShellTableServices)

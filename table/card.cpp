@@ -3,16 +3,65 @@
 
 #include <map>
 
+#include "engine/resources/resources.h"
 #include "engine/time/time.h"
+#include "table/piece_ease.h"
 
 const char* const kCardRanks[13] = {"ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king"};
 
-void Card::Awake() { originalPos = transform()->position(); }
+void Card::Awake() {
+  owner = "Player";
+  originalPos = transform()->position();
+  transform()->SetPosition(kShoePosition);
+  clear = false;
+}
+
+void Card::Start() {
+  SetSharedAlpha(1);   // dealing makes every card on the table opaque, fading ones included
+  transform()->SetRotation(engine::Quaternion::Euler(0, 0, 20));
+}
+
+float Card::SharedAlpha() const {
+  auto* r = GetComponent<engine::SpriteRenderer>();
+  if (!r || !r->sharedMaterial()) return clearTimer;   // a card without a picture fades by its own timer
+  return r->sharedMaterial()->color.a;
+}
+
+void Card::SetSharedAlpha(float a) {
+  auto* r = GetComponent<engine::SpriteRenderer>();
+  if (r && r->sharedMaterial()) r->sharedMaterial()->color.a = a;
+}
 
 void Card::Update() {
-  if (!clear) return;
-  clearTimer -= 2 * engine::Time::deltaTime;
-  if (clearTimer < 0) engine::Destroy(gameObject());
+  engine::Transform* t = transform();
+  float dt = engine::Time::deltaTime;
+  if (!clear) {
+    t->SetPosition(PieceEase(t->position(), {originalPos.x + offset, originalPos.y, 0}, 5));
+    // The hand fans about its middle card: 4 degrees between neighbours.
+    float tilt = originalRot.z - 4 * (static_cast<float>(cardOrder) - 0.5f * currentCardOrder);
+    engine::Quaternion target = engine::Quaternion::Euler(originalRot.x, t->eulerAngles().y, tilt);
+    t->SetRotation(engine::Quaternion::Slerp(t->rotation(), target, engine::Mathf::Clamp01(5 * dt)));
+  } else {
+    clearTimer -= 2 * dt;
+    SetSharedAlpha(clearTimer);
+    t->SetPosition(PieceEase(t->position(), {2.29f, 3.14f, 0}, 7));
+    t->SetRotation(engine::Quaternion::Slerp(t->rotation(), engine::Quaternion::Euler(0, 0, 20), engine::Mathf::Clamp01(6 * dt)));
+  }
+}
+
+void Card::FixedUpdate() {
+  if (SharedAlpha() < 0) engine::Destroy(gameObject());
+}
+
+engine::Template MakeCardTemplate(const std::string& name, const std::string& tag, int face,
+                                  const std::string& spritePath, engine::MaterialPtr shared) {
+  return engine::MakeTemplate(name, [tag, face, spritePath, shared](engine::GameObject& o) {
+    o.tag = tag;
+    auto* r = o.AddComponent<engine::SpriteRenderer>();
+    r->SetSharedMaterial(shared);
+    r->sprite = engine::Resources::Load<engine::Sprite>(spritePath);
+    o.AddComponent<Card>()->face = face;
+  });
 }
 
 namespace {
@@ -42,14 +91,15 @@ const CardInfo& CardInfoOf(const engine::Template& t) {
 
 const std::vector<engine::Template>& BuiltInCardTemplates() {
   static const std::vector<engine::Template> set = [] {
+    // The plain set wears the classic pictures and shares one material of its own.
+    static const char* const suits[4] = {"spades", "hearts", "diamonds", "clubs"};
+    engine::MaterialPtr shared = engine::MakeMaterial("cards");
     std::vector<engine::Template> out;
     for (int suit = 0; suit < 4; ++suit)
       for (const char* rank : kCardRanks) {
         std::string tag = rank;
-        out.push_back(engine::MakeTemplate("card_" + tag + "_" + std::to_string(suit), [tag, suit](engine::GameObject& o) {
-          o.tag = tag;
-          o.AddComponent<Card>()->face = suit;
-        }));
+        std::string picture = tag + "_" + suits[suit];
+        out.push_back(MakeCardTemplate("card_" + tag + "_" + std::to_string(suit), tag, suit, "Cards/" + picture, shared));
         InfoCache().emplace(out.back().get(), std::make_pair(out.back(), CardInfo{tag, suit}));
       }
     return out;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/render.h"
 #include "engine/scene/scene.h"
 
 // One dealt card on the felt. The table sets its hand and place; the piece moves and removes itself.
@@ -19,9 +20,19 @@ class Card : public engine::Behaviour {
   bool clear = false;                 // leaving the table
   float clearTimer = 1;               // fade value while leaving
 
-  void Awake() override;              // remembers the deal position
-  void Update() override;             // while leaving: fades for half a second, then removes itself
+  void Awake() override;              // remembers the deal position and jumps to the shoe
+  void Start() override;              // every card opaque again; leaves the shoe tilted
+  void Update() override;             // slides to its place and fans, or slides back fading
+  void FixedUpdate() override;        // removes itself once the shared alpha is below 0
+  float SharedAlpha() const;          // the alpha of the material all cards share
+ private:
+  void SetSharedAlpha(float a);
 };
+
+inline constexpr engine::Vector3 kShoePosition{2.426675f, 3.262117f, 0};   // where cards leave the shoe
+// One card template: tag, suit, the card picture and the material every card of its design shares.
+engine::Template MakeCardTemplate(const std::string& name, const std::string& tag, int face,
+                                  const std::string& spritePath, engine::MaterialPtr shared);
 
 // The rank tag and suit of the card a template builds.
 struct CardInfo {

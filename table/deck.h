@@ -169,6 +169,8 @@ class Deck : public engine::Behaviour {
   engine::Color glowColor{0.9098039f, 1, 0.6627451f, 1};
   engine::Color glowPlayer{0, 0, 0, 0}, glowBanker{0, 0, 0, 0};
   int installFactor = 1;              // bonus multiplier for the maker's other apps
+  std::string style1Name, style5Name, style10Name, style50Name, style100Name, style500Name, style1000Name,
+      style10000Name, style50000Name, style100000Name, style500000Name, style1000000Name;   // chip-rack texts (Onyx set)
   int level = 1;
   int levelCap = 100;
   float points = 0;                   // points inside the current level
@@ -240,7 +242,12 @@ class Deck : public engine::Behaviour {
   bool settingsOn = false, rules = false, privacy = false, bonusOn = false, drawerOn = false, exitScreen = false;
   int upPressed = 0;
   float graphOffsetTarget = 0;
-  float resetTimer = 0, tapOnceMoreToReset = 0, adNotAvailableTimer = 0, changeTextTimer = 0;
+  float resetTimer = -1, tapOnceMoreToReset = -1, adNotAvailableTimer = 0, changeTextTimer = 0;
+  std::string errorText;              // the video bonus panel's message while adNotAvailableTimer > 0
+  float blackOffset = 0.5f;           // exit screen slide: 0.5 closed, eases to -1 once open (statistics below 0)
+  float graphOffset = 0;              // exit screen page: 0 earnings, 1 cash; eases to graphOffsetTarget
+  int intent = 0;                     // exit screen edge tap: 1 began at the right edge, -1 at the left
+  bool scrollDone = false;            // the current touch already turned the exit screen's page
 
   // ---------------------------------------------------------------------------------------------
   // [SECTION] Operations

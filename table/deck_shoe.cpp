@@ -21,8 +21,16 @@ using engine::PlayerPrefs;
 void Deck::FixedUpdate() {
   float step = engine::Time::deltaTime;   // the fixed step's length inside FixedUpdate
 
-  // 1. The table rules panel's commission text.
-  commissionString = "% " + engine::Culture::FloatToString(static_cast<float>(CommissionRate()) / 100.0f) + " ~";
+  // 1. The table rules panel's commission text. The number's text depends on the rate alone, so it is
+  // formed again only when the rate changes.
+  static int textRate = -1;
+  static std::string rateText;
+  int rate = CommissionRate();
+  if (rate != textRate) {
+    rateText = engine::Culture::FloatToString(static_cast<float>(rate) / 100.0f);
+    textRate = rate;
+  }
+  commissionString = "% " + rateText + " ~";
 
   // 2. Availability poll and the cash label's size.
   counter += step;

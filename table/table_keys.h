@@ -35,6 +35,8 @@ inline constexpr char PenetrationPercentage[] = "PenetrationPercentage";
 inline constexpr char Commission[] = "Commission";
 inline constexpr char Language[] = "Language";
 inline constexpr char Theme[] = "Theme";
+inline constexpr char CardTheme[] = "CardTheme";
+inline constexpr char ChipTheme[] = "ChipTheme";
 inline constexpr char GameStartCount[] = "GameStartCount";
 inline constexpr char HelpDisabled[] = "HelpDisabled";
 inline constexpr char UseHandGestures[] = "UseHandGestures";
@@ -52,10 +54,13 @@ inline constexpr char RebetShown[] = "RebetShown";
 inline constexpr char AllInShown[] = "AllInShown";
 inline constexpr char LeftCardsShown[] = "LeftCardsShown";
 inline constexpr char SwingRetrieveShown[] = "SwingRetrieveShown";
+inline constexpr char ValueCalculationShown[] = "ValueCalculationShown";   // the coach's value lesson was shown
 }  // namespace keys
 
 namespace events {
 inline constexpr char TableEvent[] = "Table Event";
+inline constexpr char GuiEvent[] = "GUI Event";
+inline constexpr char ThemeLabel[] = "Theme";
 inline constexpr char CashCategory[] = "Cash";
 inline constexpr char Win[] = "Win";
 inline constexpr char Outcome[] = "Outcome";
@@ -65,6 +70,10 @@ inline constexpr char NewHand[] = "New Hand";
 inline constexpr char HandLabel[] = "Hand";
 inline constexpr char CurrentCashAmount[] = "Current Cash Amount";
 inline constexpr char CashLabel[] = "Cash";
+inline constexpr char MonetizationEvent[] = "Monetization Event";
+inline constexpr char AdWatched[] = "Ad Watched / Game Time: ";   // + watch count + " / " + hh:mm:ss
+inline constexpr char AdView[] = "Ad View : ";                   // + the ads network
+inline constexpr char AdNetwork[] = "HeyZap";
 }  // namespace events
 
 namespace achievements {
@@ -88,6 +97,8 @@ inline constexpr char Root[] = "root";
 inline constexpr char MasterOfCorvelle[] = "master_of_corvelle";
 inline constexpr char Millionaire[] = "millionaire";
 inline constexpr char AllIn[] = "all_in";
+inline constexpr char LeaveAMark[] = "leave_a_mark";
+inline constexpr char ThrowTheChips[] = "throw_the_chips";
 inline constexpr char BoardChips[] = "chips";  // leaderboards
 inline constexpr char BoardLevel[] = "level";
 }  // namespace achievements

@@ -1,5 +1,6 @@
-// The "Table" scene's structure: the camera, the table object carrying Deck and its twenty sounds in
-// their fixed order, and the two bet glows Deck holds.
+// The "Table" scene's structure: the camera, the rug, chair and shoe, the table object carrying Deck and
+// its twenty sounds in their fixed order, the two bet glows Deck holds and the effect templates. The felt
+// and its labels are kept from the launch; a launch straight into the table makes them here.
 #include "table/table_scene.h"
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/scenes/scenes.h"
 #include "table/bet_glow.h"
 #include "table/deck.h"
+#include "table/table_felt.h"
+#include "table/table_templates.h"
 
 namespace {
 // The sounds in the order Deck binds them.
@@ -18,10 +21,40 @@ const char* const kSoundNames[20] = {
     "buttonSound",  "soundDing",         "soundKnock",    "soundFlip",      "soundScoop",
     "soundChipWin", "soundShortShuffle", "soundTallowin", "soundDeal2",     "soundDeal3",
     "soundChip2",   "soundChip3",        "soundChaching2", "soundAllInWin", "soundPop"};
+
+// A sprite object of the table's decor.
+engine::GameObject* Decor(const char* name, const char* picture, engine::Vector3 at, int order) {
+  engine::GameObject* o = engine::World::Get().Create(name);
+  o->transform()->SetPosition(at);
+  auto* r = o->AddComponent<engine::SpriteRenderer>();
+  r->sprite = engine::Resources::Load<engine::Sprite>(picture);
+  r->sortingOrder = order;
+  return o;
+}
+
+// A bet glow, its picture under the circles of its row.
+BetGlow* Glow(const char* name, int type, float scale) {
+  engine::GameObject* o = Decor(name, "Labels/betGlow", {0, type == 1 ? -1.385f : -2.44f, 2}, -60);
+  o->transform()->SetLocalScale({scale, scale, 1});
+  auto* glow = o->AddComponent<BetGlow>();
+  glow->type = type;
+  return glow;
+}
 }  // namespace
 
 void BuildTableScene() {
   engine::World& world = engine::World::Get();
+  RegisterTableTemplates();
+  EnsureTablePersistentObjects();
+
+  // The floor and the dealer's chair behind the felt (seen past its sides on a wide screen), and the shoe.
+  engine::GameObject* rug = Decor("Rug", "rugRed", {0, 0, 20}, -300);
+  rug->tag = "Rug";
+  rug->transform()->SetLocalScale({16, 8, 1});
+  if (auto* r = rug->GetComponent<engine::SpriteRenderer>()) r->material()->mainTextureScale = {12, 6};
+  engine::GameObject* chair = Decor("Chair", "Table/chair", {0, 7.6f, 10}, -200);
+  chair->tag = "Chair";
+  Decor("Shoe", "Table/shoe", {2.6f, 3.45f, 1}, -40);
 
   engine::GameObject* cameraObject = world.Create("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -35,12 +68,12 @@ void BuildTableScene() {
     table->AddComponent<engine::AudioSource>()->clip = engine::Resources::Load<engine::AudioClip>(std::string("Sounds/") + name);
   Deck* deck = table->AddComponent<Deck>();
 
-  engine::GameObject* big = world.Create("BetGlow");
-  deck->bigScript = big->AddComponent<BetGlow>();
-  deck->bigScript->type = 0;
-  engine::GameObject* small = world.Create("BetGlowSmall");
-  deck->smallScript = small->AddComponent<BetGlow>();
-  deck->smallScript->type = 1;
+  deck->bigScript = Glow("BetGlow", 0, 1);
+  deck->smallScript = Glow("BetGlowSmall", 1, 0.75f);
+  deck->refresh = engine::Resources::LoadTemplate("Effects/refresh");
+  deck->sparkNew = engine::Resources::LoadTemplate("Effects/spark");
+  deck->dust = engine::Resources::LoadTemplate("Effects/dust");
+  deck->trail = engine::Resources::LoadTemplate("Effects/trail");
 }
 
 void RegisterTableScene() { engine::SceneManager::Register("Table", 2, BuildTableScene); }

@@ -41,6 +41,8 @@ float TableServices::ScaleFactor() { return 1.0f; }
 
 bool TableServices::IsRewardedVideoAvailable() { return engine::Services::Ads().IsRewardedVideoAvailable(); }
 
+void TableServices::ShowRewardedVideo() { engine::Services::Ads().ShowRewardedVideo(); }
+
 TableServices& TableServices::Get() { return *Current(); }
 
 void TableServices::Set(std::shared_ptr<TableServices> services) {

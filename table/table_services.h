@@ -18,6 +18,7 @@ class TableServices {
   virtual int GameCount();                                     // 1 + the maker's other apps found installed
   virtual float ScaleFactor();                                 // scale of the GUI panels about their pivot
   virtual bool IsRewardedVideoAvailable();                     // the ads service could show a video now
+  virtual void ShowRewardedVideo();                            // asks for a video; the reward comes later as "OnVideoFinished"
 
   static TableServices& Get();                                 // the services in use
   static void Set(std::shared_ptr<TableServices> services);    // replaces them (nullptr: the default)

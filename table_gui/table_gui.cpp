@@ -1,7 +1,15 @@
-// The table's GUI pass (being built): installs itself into Deck.
+// The table's GUI pass: every layer in its fixed order, with the states that skip layers, and the three
+// opening layers (dim layer, bubble padding, edge glow). Installs itself into Deck.
 #include "table_gui/table_gui.h"
 
+#include <cmath>
+
+#include "engine/gui/gui.h"
+#include "engine/time/time.h"
 #include "table/deck.h"
+#include "table_gui/table_gui_layers.h"
+
+using engine::GUI::color;
 
 void InstallTableGui() {
   Deck::guiPass = [](Deck& d) { TableGuiPass(d); };
@@ -9,4 +17,82 @@ void InstallTableGui() {
   Deck::exitScreenSwipes = [](Deck& d) { ExitScreenSwipes(d); };
 }
 
-void TableGuiPass(Deck& d) {}
+namespace table_gui {
+
+float Hf(const Deck& d) { return static_cast<float>(d.screenHeight); }
+float Wf(const Deck& d) { return static_cast<float>(d.screenWidth); }
+
+void SetAlpha(float a) { color.a = a; }
+
+float Blink(float base) {
+  float t = engine::Time::time;
+  float p = 0.8f - std::fabs(std::fmod(1.6f * t, 1.6f) - 0.8f);
+  return base - 1 + 0.2f + p;
+}
+
+void DrawDimLayer(Deck& d) {
+  color = {0, 0, 0, d.alphaBlack};
+  engine::GUI::Box({0, 0, Wf(d), Hf(d)}, "", *d.styleWhite);
+  color = engine::Color::white();
+}
+
+void DrawEdgeGlow(Deck& d) {
+  using engine::GUIUtility::RotateAroundPivot;
+  const int W = d.screenWidth, H = d.screenHeight;
+  const float t = static_cast<float>(W / 20), w = static_cast<float>(W), h = static_cast<float>(H);
+  const engine::GUIStyle& s = *d.styleWhiteGradient;
+  color = d.colorWhiteGradient;
+  engine::GUI::Box({0, 0, t, h}, "", s);
+  RotateAroundPivot(90, {w, 0});
+  engine::GUI::Box({w, 0, t, w}, "", s);
+  RotateAroundPivot(-90, {w, 0});
+  engine::Vector2 right{w, static_cast<float>(H / 2)};
+  RotateAroundPivot(180, right);
+  engine::GUI::Box({w, 0, t, h}, "", s);
+  RotateAroundPivot(-180, right);
+  RotateAroundPivot(-90, {0, h});
+  engine::GUI::Box({0, h, t, w}, "", s);
+  RotateAroundPivot(90, {0, h});
+}
+
+}  // namespace table_gui
+
+void TableGuiPass(Deck& d) {
+  using namespace table_gui;
+  DrawDimLayer(d);                                                                   // 1
+  d.styleBubble->padding.bottom = engine::Mathf::RoundToInt(0.03f * Hf(d));          // 2
+  d.chipOnView = false;                                                              // 3
+  if (d.playerHandTotal == 21) DrawEdgeGlow(d);                                      // 4
+  color = engine::Color::white();                                                    // 5
+  DrawTipOfTheDay(d);                                                                // 6
+  DrawRulesResetPrompt(d);                                                           // 7
+  bool overlay = false;
+  if (d.exitScreen) {                                                                // 8
+    DrawExitScreen(d);
+  } else {
+    DrawDrawer(d);                                                                   // 9
+    if (d.guiDisabled || d.strategyDamp < 1) DrawHandHistory(d);                     // 10
+    if (!d.guiDisabled && !d.settingsOn) {
+      DrawTopBar(d);                                                                 // 11
+      overlay = !d.guiDisabled && !d.settingsOn && !d.bonusOn;
+    }
+  }
+  if (overlay) {                                                                     // 12
+    DrawShoeAndCardsLeft(d);
+    DrawWinGlows(d);
+    RunChipPhase(d);
+    if (!d.betMade && !d.resetting) {
+      DrawBettingHints(d);
+      DrawDealBlock(d);
+      DrawBetAmounts(d);
+    }
+    if (!d.clear) {
+      if (!d.betMade) DrawCircleButtons(d);
+      else DrawCardTotals(d);
+    }
+    DrawOutcomeBanner(d);
+    DrawLevelBanner(d);
+  }
+  if (d.alphaSwipeBar > 0.01f) DrawSwipeBar(d);                                     // 13
+  if (d.alphaHelp > 0.02f) DrawHelpBubble(d);
+}

@@ -20,20 +20,23 @@ struct AppState {
   FrameLoop::GuiRunner gui;
   std::vector<std::function<void()>> frameHooks;
   float fixedAccumulator = 0;
+  std::vector<Behaviour*> phase;   // the behaviours of the running phase, reused from frame to frame
 };
 AppState& A() {
   static AppState s;
   return s;
 }
 
+// Calls `call` on every behaviour that exists when the phase begins and is still live, active, enabled
+// and started when its turn comes. Objects are freed only at the end of a frame, so the snapshot's
+// pointers stay valid through the phase; one destroyed earlier in the phase is skipped.
 template <class F>
-void ForEachLive(const std::vector<Behaviour*>& list, F call) {
-  World& world = World::Get();
+void ForEachLive(F call) {
+  std::vector<Behaviour*>& list = A().phase;
+  World::Get().SnapshotBehaviours(list);
   for (Behaviour* b : list) {
-    // A behaviour destroyed earlier in this phase is skipped (its object may be gone next frame).
     if (!b->gameObject() || b->gameObject()->destroyed()) continue;
-    if (!world.IsAlive(b->gameObject()->id())) continue;
-    if (!b->isActiveAndEnabled() || !b->started()) continue;
+    if (!b->started() || !b->isActiveAndEnabled()) continue;
     call(b);
   }
 }
@@ -106,7 +109,7 @@ void FrameLoop::Frame(float realDt) {
     Time::time = Time::fixedTime;
     Time::deltaTime = Time::fixedDeltaTime;
     Time::inFixedTimeStep = true;
-    ForEachLive(world.Behaviours(), [](Behaviour* b) { b->FixedUpdate(); });
+    ForEachLive([](Behaviour* b) { b->FixedUpdate(); });
     Time::inFixedTimeStep = false;
     world.RunPendingStarts();
   }
@@ -115,7 +118,7 @@ void FrameLoop::Frame(float realDt) {
   Time::timeSinceLevelLoad += dt;
   Time::deltaTime = dt;
 
-  ForEachLive(world.Behaviours(), [](Behaviour* b) { b->Update(); });
+  ForEachLive([](Behaviour* b) { b->Update(); });
   RunDueRoutines();
   world.DestroyDue(Time::time);
   if (A().gui) A().gui(world.Behaviours());

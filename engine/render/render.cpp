@@ -136,13 +136,8 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-int Camera::pixelWidth() const { return width_ > 0 ? width_ : Screen::width; }
-int Camera::pixelHeight() const { return height_ > 0 ? height_ : Screen::height; }
-
-void Camera::SetPixelSize(int width, int height) {
-  width_ = width > 0 && height > 0 ? width : 0;
-  height_ = width > 0 && height > 0 ? height : 0;
-}
+int Camera::pixelWidth() const { return Screen::width; }
+int Camera::pixelHeight() const { return Screen::height; }
 
 float Camera::aspect() const {
   int h = pixelHeight();

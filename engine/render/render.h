@@ -83,7 +83,7 @@ enum class TransparencySortMode { Default, Perspective, Orthographic };
 
 // An orthographic camera at its object's transform, looking along its forward axis (+z at no rotation);
 // a rotation about z turns the view. Screen points are pixels from the bottom-left corner, y up, with z the
-// distance in front of the camera; the screen is Screen::width x Screen::height unless a size is set.
+// distance in front of the camera; the screen is Screen::width x Screen::height.
 class Camera : public Component {
  public:
   Camera();
@@ -93,16 +93,13 @@ class Camera : public Component {
   Color backgroundColor{0, 0, 0, 1};   // what the view is cleared to
   TransparencySortMode transparencySortMode = TransparencySortMode::Default;  // sprites always sort by view depth
   static Camera* main();               // the camera on the first active object tagged "MainCamera", or null
-  int pixelWidth() const;              // the view's size in pixels
+  int pixelWidth() const;              // the view's size in pixels (the screen's)
   int pixelHeight() const;
-  void SetPixelSize(int width, int height);   // draw into a target of this size (0, 0: follow Screen)
   float aspect() const;                // width / height
   Vector3 ScreenToWorldPoint(Vector3 screen) const;   // pixels (y up) and a distance -> world
   Vector3 WorldToScreenPoint(Vector3 world) const;    // world -> pixels (y up) and the distance in front
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;   // (0..1, 0..1, distance) -> world
   Vector3 WorldToViewportPoint(Vector3 world) const;
- private:
-  int width_ = 0, height_ = 0;
 };
 
 // A burst of small particles that fly out from a point, fade over their life and are gone; optionally

@@ -72,8 +72,12 @@ Entry* Waiter(Routine::Handle h) {
   return &S().entries[it->second];
 }
 
-std::vector<uint64_t> DueInOrder(bool endOfFrame) {
-  std::vector<std::pair<uint64_t, uint64_t>> due;  // order, id
+// The ids of the routines due now, in start order, in a list reused from call to call (callers copy it).
+const std::vector<uint64_t>& DueInOrder(bool endOfFrame) {
+  static std::vector<std::pair<uint64_t, uint64_t>> due;  // order, id
+  static std::vector<uint64_t> ids;
+  due.clear();
+  ids.clear();
   for (auto& [id, e] : S().entries) {
     if (e.running) continue;
     bool ready = false;
@@ -87,7 +91,6 @@ std::vector<uint64_t> DueInOrder(bool endOfFrame) {
     if (ready) due.emplace_back(e.order, id);
   }
   std::sort(due.begin(), due.end());
-  std::vector<uint64_t> ids;
   for (auto& d : due) ids.push_back(d.second);
   return ids;
 }
@@ -171,7 +174,9 @@ void WaitUntil::await_suspend(Routine::Handle h) {
 }
 
 void RunDueRoutines() {
-  for (uint64_t id : DueInOrder(false)) {
+  // A copy: a resumed routine may start others, which runs the scheduler again.
+  std::vector<uint64_t> ids = DueInOrder(false);
+  for (uint64_t id : ids) {
     auto it = S().entries.find(id);
     if (it == S().entries.end()) continue;
     if (it->second.kind == WaitKind::Until) {
@@ -182,7 +187,8 @@ void RunDueRoutines() {
 }
 
 void RunEndOfFrameRoutines() {
-  for (uint64_t id : DueInOrder(true)) Resume(id);
+  std::vector<uint64_t> ids = DueInOrder(true);
+  for (uint64_t id : ids) Resume(id);
 }
 
 void StopAllRoutines() {

@@ -130,7 +130,7 @@ void GameObject::SetActive(bool on) {
   if (on == active_) return;
   active_ = on;
   for (auto& c : components_) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+    Behaviour* b = c->behaviour_;
     if (b && on && !b->awoken_) { World::Get().AwakeComponent(b); continue; }
     if (b && b->enabled_ && b->awoken_) {
       if (on) b->OnEnable(); else { b->OnDisable(); StopAllCoroutines(b); }
@@ -141,9 +141,16 @@ void GameObject::SetActive(bool on) {
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->behaviour_ = dynamic_cast<Behaviour*>(raw);
   components_.push_back(std::move(c));
-  World::Get().behaviourCacheValid_ = false;
-  World::Get().AwakeComponent(raw);
+  lookup_.clear();
+  World& world = World::Get();
+  if (raw->behaviour_ && world.behaviourCacheValid_) {
+    // A behaviour of the newest object keeps the cache in creation order by going last; any other rebuilds it.
+    if (!world.objects_.empty() && world.objects_.back().get() == this) world.behaviourCache_.push_back(raw->behaviour_);
+    else world.behaviourCacheValid_ = false;
+  }
+  world.AwakeComponent(raw);
   return raw;
 }
 
@@ -151,7 +158,7 @@ void GameObject::SendMessage(const std::string& method, const MessageArg& arg) {
   // Copy the handlers first: a handler may add components or destroy this object.
   std::vector<std::function<void(const MessageArg&)>> due;
   for (auto& c : components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
+    if (c->behaviour_ && !c->behaviour_->enabled()) continue;
     auto it = c->handlers_.find(method);
     if (it != c->handlers_.end()) due.push_back(it->second);
   }
@@ -199,7 +206,7 @@ GameObject* World::Instantiate(const Template& t, Vector3 position, Quaternion r
 
 void World::AwakeComponent(Component* c) {
   if (deferDepth_ > 0) { deferredAwake_.push_back(c); return; }
-  auto* b = dynamic_cast<Behaviour*>(c);
+  Behaviour* b = c->behaviour_;
   if (!b || b->awoken_) return;
   GameObject* obj = b->gameObject();
   if (!obj->activeInHierarchy()) return;  // an inactive object's behaviours wake when it is activated
@@ -224,6 +231,13 @@ void World::EndDeferredAwake() {
 }
 
 void World::RunPendingStarts() {
+  // Most calls find only behaviours that wait for their object to be activated: answer those without
+  // building lists. (Entries are valid objects here: the ones removed went out with FlushDestroyed.)
+  auto ready = [](const Behaviour* b) { return !b->gameObject()->destroyed_ && !b->started_ && b->isActiveAndEnabled(); };
+  if (std::none_of(pendingStart_.begin(), pendingStart_.end(), ready)) {
+    std::erase_if(pendingStart_, [](const Behaviour* b) { return b->gameObject()->destroyed_ || b->started_; });
+    return;
+  }
   while (!pendingStart_.empty()) {
     std::vector<Behaviour*> due;
     due.swap(pendingStart_);
@@ -258,8 +272,9 @@ void World::Destroy(GameObject* obj, float delay) {
     stack.pop_back();
     if (o->destroyed_) continue;
     o->destroyed_ = true;
+    anyDestroyed_ = true;
     for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (Behaviour* b = c->behaviour_) {
         StopAllCoroutines(b);
         if (b->awoken_) {
           if (b->enabled_ && o->active_) b->OnDisable();
@@ -315,7 +330,7 @@ std::vector<Behaviour*> World::Behaviours() const {
     behaviourCache_.clear();
     for (auto& o : objects_)
       for (auto& c : o->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviourCache_.push_back(b);
+        if (c->behaviour_) behaviourCache_.push_back(c->behaviour_);
     behaviourCacheValid_ = true;
   }
   std::vector<Behaviour*> out;
@@ -323,6 +338,11 @@ std::vector<Behaviour*> World::Behaviours() const {
   for (Behaviour* b : behaviourCache_)
     if (!b->gameObject()->destroyed_) out.push_back(b);
   return out;
+}
+
+void World::SnapshotBehaviours(std::vector<Behaviour*>& out) const {
+  if (!behaviourCacheValid_) Behaviours();   // rebuilds the cache
+  out.assign(behaviourCache_.begin(), behaviourCache_.end());
 }
 
 void World::DestroyDue(float now) {
@@ -338,9 +358,8 @@ void World::DestroyDue(float now) {
 }
 
 void World::FlushDestroyed() {
-  bool any = false;
-  for (auto& o : objects_) any |= o->destroyed_;
-  if (!any) return;
+  if (!anyDestroyed_) return;
+  anyDestroyed_ = false;
   std::vector<std::unique_ptr<GameObject>> dead;
   std::vector<std::unique_ptr<GameObject>> alive;
   alive.reserve(objects_.size());
@@ -349,7 +368,9 @@ void World::FlushDestroyed() {
     else alive.push_back(std::move(o));
   }
   objects_.swap(alive);
-  behaviourCacheValid_ = false;
+  // The cache keeps its order without the behaviours of the objects that go.
+  if (behaviourCacheValid_)
+    std::erase_if(behaviourCache_, [](Behaviour* b) { return b->gameObject()->destroyed_; });
   std::erase_if(pendingStart_, [this](Behaviour* b) { return !byId_.count(b->gameObject()->id()); });
   dead.clear();  // destructors detach transforms
 }

@@ -68,6 +68,7 @@ class Component {
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  Behaviour* behaviour_ = nullptr;                // this component as a behaviour (null if it is none), set when attached
   std::unordered_map<std::string, std::function<void(const MessageArg&)>> handlers_;
 };
 
@@ -133,6 +134,8 @@ class GameObject {
   bool keep_ = false;                             // DontDestroyOnLoad
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  // GetComponent's answers by requested type (the found component as that type, or null), until a component is added.
+  mutable std::vector<std::pair<const std::type_info*, void*>> lookup_;
 };
 
 // A template (prefab): a named recipe that adds components and children to a fresh object.
@@ -186,6 +189,7 @@ class World {
   void DestroyAllNotKept();                        // for a scene load
   void Clear();                                    // removes everything (tests, quit)
   void AwakeComponent(Component* c);
+  void SnapshotBehaviours(std::vector<Behaviour*>& out) const;   // Behaviours() into `out`, with those destroyed this frame (callers skip them)
  private:
   World() = default;
   void Remove(GameObject* obj);
@@ -195,6 +199,7 @@ class World {
   std::vector<Behaviour*> pendingStart_;
   std::vector<Component*> deferredAwake_;
   int deferDepth_ = 0;
+  bool anyDestroyed_ = false;                     // an object was destroyed since the last FlushDestroyed
   mutable std::vector<Behaviour*> behaviourCache_;  // rebuilt when objects or components change
   mutable bool behaviourCacheValid_ = false;
   friend class GameObject;
@@ -220,9 +225,14 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+  const std::type_info* type = &typeid(T);
+  for (auto& [known, found] : lookup_)
+    if (known == type) return static_cast<T*>(found);
+  T* first = nullptr;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+    if ((first = dynamic_cast<T*>(c.get()))) break;
+  lookup_.emplace_back(type, static_cast<void*>(first));
+  return first;
 }
 
 template <class T>

@@ -141,6 +141,7 @@ TEST_F(RoundTest, TotalRoundCountsRoundsPlayedAlsoOneRoundPerVisit) {
 
 TEST_F(RoundTest, AllInRounds) {
   Store(keys::Cash, 100);
+  Store(keys::LevelBonusDisabled, 1);   // the second win reaches level 2, whose bonus would add chips here
   services->signedIn = true;
   engine::Application::SetReachabilityProvider([] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
   StartTable();

@@ -383,15 +383,8 @@ void AddGuiJobs() {
     SaveNine(SkinPanel(Skin::Wood, 256, 256), "drawerBackground", 40);
     SaveNine(SkinPanel(Skin::Black, 256, 256), "drawerBackgroundBlack", 40);
     for (Skin skin : {Skin::Wood, Skin::Black}) {
+      // A plain panel: the drawer's cards and the history put their own texts and controls on it.
       Canvas c = SkinPanel(skin, 512, 256);
-      Canvas hand(128, 128);
-      hand.Fill(Hand(0, 0, 1), Hex(0xFFF2D8), Whole(hand));
-      c.DrawTurned(hand, 256, 140, 1, 0);
-      for (int dir : {-1, 1}) {
-        float x0 = 256 + dir * 70.0f, x1 = 256 + dir * 170.0f;
-        c.Fill(Segment(x0, 96, x1, 96, 6), Hex(0xFFF2D8), Whole(c));
-        c.Fill(Polygon({x1 + dir * 18.0f, 96, x1, 80, x1, 112}), Hex(0xFFF2D8), Whole(c));
-      }
       SaveNine(c, skin == Skin::Wood ? "gestureInstruction" : "gestureInstructionBlack", 40);
     }
     SaveNine(Banner(Hex(0x2E9A48)), "bannerGreen", 0);
@@ -550,8 +543,9 @@ void AddGuiJobs() {
     history.Fill(Circle(32, 32, 28), kWhite, Whole(history));
     SavePicture(history, "GUI/historyBubble");
     Canvas natural(64, 64);
-    natural.Fill(Circle(32, 32, 28), kWhite, Whole(natural));
-    natural.Fill(Star(32, 33, 18, 8, 5), Hex(0xE8B84A), Whole(natural));
+    // Drawn over a history bubble: a gold ring and a small star, so the bubble's total stays readable.
+    natural.Fill(Ring(32, 32, 28, 3), Hex(0xE8B84A), Whole(natural));
+    natural.Fill(Star(52, 12, 10, 4.5f, 5), Hex(0xE8B84A), Whole(natural));
     SavePicture(natural, "GUI/historyNatural");
     SavePicture(DrawChip(0, 1000000, 128), "GUI/chipGold");
     SavePicture(DrawChip(0, 5, 256), "GUI/redChip");

@@ -1,0 +1,77 @@
+// The table GUI's cost: one GUI pass in the middle of a betting phase (rack, amounts, deal block,
+// circles, top bar) with warm text caches, and a whole table frame at 720x1280 painted by the software
+// renderer.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/backend/software_renderer.h"
+#include "engine/gui/gui.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/scenes/scenes.h"
+#include "engine/store/store.h"
+#include "engine/testing/harness.h"
+#include "table/deck.h"
+#include "table/table_keys.h"
+#include "table/table_scene.h"
+#include "table/table_services.h"
+#include "table_gui/table_gui.h"
+
+namespace {
+
+class QuietServices : public TableServices {
+ public:
+  void SendAnalytics(const std::string&, const std::string&, const std::string&, int64_t) override {}
+  bool IsSignedIn() override { return false; }
+  void ReportProgress(const std::string&) override {}
+  void ReportScore(const std::string&, int64_t) override {}
+};
+
+// A table in its betting phase with chips on three spots.
+Deck* StartBetting(engine::Harness& h) {
+  TableServices::Set(std::make_shared<QuietServices>());
+  InstallTableGui();
+  engine::PlayerPrefs::SetInt(keys::Cash, 250000);
+  engine::PlayerPrefs::SetInt(keys::TotalRound, 100);
+  engine::PlayerPrefs::SetInt(keys::HelpDisabled, 1);
+  RegisterTableScene();
+  engine::SceneManager::LoadNow("Table");
+  h.Frame();
+  Deck* deck = engine::FindWithTag("deck")->GetComponent<Deck>();
+  for (int spot : {Deck::Player, Deck::Tie, Deck::PairBanker}) {
+    deck->selectedBetCircle = spot;
+    deck->PlaceAmount(1550);
+  }
+  h.Run(2);   // the rack grown in, the texts laid out once
+  return deck;
+}
+
+}  // namespace
+
+static void BM_TableGuiPass(benchmark::State& state) {
+  engine::Harness h;
+  Deck* deck = StartBetting(h);
+  engine::Event::current.type = engine::EventType::Repaint;
+  for (auto _ : state) {
+    engine::GUI::matrix = engine::Matrix4x4::identity();
+    engine::GUI::color = engine::Color::white();
+    TableGuiPass(*deck);
+  }
+  TableServices::Set(nullptr);
+}
+BENCHMARK(BM_TableGuiPass)->Unit(benchmark::kMicrosecond);
+
+static void BM_TableFrameWithSoftwareRendering(benchmark::State& state) {
+  engine::Harness h;
+  StartBetting(h);
+  engine::SoftwareRenderer renderer;
+  engine::Texture target(720, 1280);
+  for (auto _ : state) {
+    h.Frame();
+    renderer.Render(engine::GUI::LastDisplayList(), target);
+    benchmark::DoNotOptimize(target);
+  }
+  TableServices::Set(nullptr);
+}
+BENCHMARK(BM_TableFrameWithSoftwareRendering)->Unit(benchmark::kMillisecond);

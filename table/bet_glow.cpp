@@ -1,0 +1,96 @@
+// The bet glows: colour by spot, the pop on a move and the fade when hidden.
+#include "table/bet_glow.h"
+
+#include "engine/render/render.h"
+#include "engine/resources/resources.h"
+#include "engine/store/store.h"
+#include "table/piece_ease.h"
+#include "table/table_keys.h"
+
+namespace {
+constexpr engine::Color kHidden{0, 0, 0, 0};
+constexpr engine::Color kRed{1, 0.1f, 0.1f, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kYellow{1, 1, 0, 1};
+// The glow picture is drawn this far below the glow's own point, over the circles of its row.
+constexpr float kDrop = 0.93f;
+}  // namespace
+
+std::string BetGlowPicturePath(int theme) {
+  switch (theme) {
+    case 0: case 1: case 3: return "Labels/betGlow";
+    case 2: return "Labels/betGlowWreath";
+    case 4: return "Labels/betGlowRose";
+  }
+  return "";
+}
+
+void BetGlow::Awake() {
+  // The resting size is taken here rather than at start: the table's start-up may pop the glow
+  // (SetPosition) before the glow's own start runs, and a popped size must not become the rest.
+  defaultScale = transform()->localScale();
+  if (auto* r = GetComponent<engine::SpriteRenderer>()) {
+    engine::Color c = r->color;
+    c.a = 0;
+    r->color = c;
+  }
+}
+
+void BetGlow::Start() {
+  engine::Vector3 p = transform()->position();
+  p.y = type == 1 ? -1.385f : -2.44f;
+  transform()->SetPosition(p);
+  std::string path = BetGlowPicturePath(engine::PlayerPrefs::GetInt(keys::Theme));
+  auto* r = GetComponent<engine::SpriteRenderer>();
+  if (!r || path.empty()) return;
+  engine::SpritePtr loaded = engine::Resources::Load<engine::Sprite>(path);
+  // Anchored above the picture, so the glow's point stays where the row's glows are placed.
+  float height = loaded->size().y * (defaultScale.y != 0 ? defaultScale.y : 1);
+  float pivotY = height > 0 ? loaded->pivot.y + kDrop / height : loaded->pivot.y;
+  r->sprite = engine::MakeSprite(loaded->texture, loaded->rect, {loaded->pivot.x, pivotY}, loaded->pixelsPerUnit, loaded->name);
+}
+
+engine::Color BetGlow::TargetColor() const {
+  if (situation != 1) return kHidden;
+  if (type == 0) {
+    switch (betCircle) {
+      case 0: return kRed;
+      case 1: return kWhite;
+      case 2: return kYellow;
+    }
+    return kHidden;
+  }
+  switch (betCircle) {
+    case 3: return kRed;
+    case 4: return kYellow;
+  }
+  return kHidden;
+}
+
+void BetGlow::Update() {
+  transform()->SetLocalScale(PieceEase(transform()->localScale(), defaultScale, 7));
+  if (situation != 0 && situation != 1) return;   // no other value is used; it leaves the colour as it is
+  if (auto* r = GetComponent<engine::SpriteRenderer>()) r->color = PieceEase(r->color, TargetColor(), 7);
+}
+
+void BetGlow::SetPosition(int c) {
+  if (auto* r = GetComponent<engine::SpriteRenderer>()) r->color = kHidden;
+  if (situation == 1) {
+    transform()->SetLocalScale(defaultScale * 1.3f);
+    betCircle = c;
+  }
+  float x = transform()->position().x;
+  bool moved = false;
+  if (type == 0 && c >= 0 && c <= 2) {
+    x = c == 0 ? -1.5f : (c == 1 ? 0.f : 1.5f);
+    moved = true;
+  } else if (type == 1 && (c == 3 || c == 4)) {
+    x = c == 3 ? -2.f : 2.f;
+    moved = true;
+  }
+  if (moved) {
+    engine::Vector3 p = transform()->position();
+    p.x = x;
+    transform()->SetPosition(p);
+  }
+}

@@ -1,0 +1,174 @@
+// The felt's labels and bet circles: thirteen child sprites of one kept object, their creation tints,
+// their strength per scene and the pictures for a felt theme and a language.
+#include "table/table_labels.h"
+
+#include <utility>
+
+#include "engine/render/render.h"
+#include "engine/resources/resources.h"
+#include "engine/scenes/scenes.h"
+#include "engine/store/store.h"
+#include "shell/shell_keys.h"
+#include "table/table_keys.h"
+
+namespace {
+constexpr float kTableAlpha = 0.92f, kLobbyAlpha = 0.3f;
+const engine::Color kPlayerRed{255 / 255.f, 32 / 255.f, 32 / 255.f, 200 / 255.f};
+const engine::Color kWhite{1, 1, 1, 200 / 255.f};
+const engine::Color kBankerGold{232 / 255.f, 197 / 255.f, 0, 200 / 255.f};
+
+// Label sheets by language (0..7) and set (1..3); one sheet serves all sets in Russian, Chinese, Japanese.
+const char* const kSheets[8][3] = {
+    {"Labels/TR/labelsTr1", "Labels/TR/labelsTr2", "Labels/TR/labelsTr3"},
+    {"Labels/EN/labelsEng1", "Labels/EN/labelsEng2", "Labels/EN/labelsEng3"},
+    {"Labels/ES/labelsEs1", "Labels/ES/labelsEs2", "Labels/ES/labelsEs3"},
+    {"Labels/PR/labelsPr1", "Labels/PR/labelsPr2", "Labels/PR/labelsPr3"},
+    {"Labels/FR/labelsFr1", "Labels/FR/labelsFr2", "Labels/FR/labelsFr3"},
+    {"Labels/RU/labelsRu", "Labels/RU/labelsRu", "Labels/RU/labelsRu"},
+    {"Labels/CH/labelsCh", "Labels/CH/labelsCh", "Labels/CH/labelsCh"},
+    {"Labels/JP/labelsJp", "Labels/JP/labelsJp", "Labels/JP/labelsJp"},
+};
+
+// The label set of a felt theme: 1 plain, 2 laurels (Crimson), 3 rosettes (Roseate); 0 none.
+int LabelSet(int theme) {
+  switch (theme) {
+    case 0: case 1: case 3: return 1;
+    case 2: return 2;
+    case 4: return 3;
+  }
+  return 0;
+}
+
+void SetAlpha(engine::SpriteRenderer* r, float a) {
+  engine::Color c = r->color;
+  c.a = a;
+  r->color = c;
+}
+}  // namespace
+
+std::string LabelSheetPath(int theme, int language) {
+  int set = LabelSet(theme);
+  if (set == 0) return "";
+  if (language < 0 || language > 7) language = 1;
+  return kSheets[language][set - 1];
+}
+
+std::string BetCirclePicturePath(int theme) {
+  switch (LabelSet(theme)) {
+    case 1: return "Labels/betCircle";
+    case 2: return "Labels/betCircleWreath";
+    case 3: return "Labels/betCircleRose";
+  }
+  return "";
+}
+
+engine::Vector3 BetSpotLayoutPoint(int spot) {
+  switch (spot) {
+    case 0: return {-1.5f, -3.37f, 0};
+    case 1: return {0, -3.37f, 0};
+    case 2: return {1.5f, -3.37f, 0};
+    case 3: return {-2, -2.323022f, 0};
+    case 4: return {2, -2.323022f, 0};
+  }
+  return {};
+}
+
+engine::GameObject* TableLabels::BetCircle(int spot) const {
+  switch (spot) {
+    case 0: return betCirclePlayer;
+    case 1: return betCircleTie;
+    case 2: return betCircleBanker;
+    case 3: return betCirclePairPlayer;
+    case 4: return betCirclePairBanker;
+  }
+  return nullptr;
+}
+
+engine::Vector3 BetCircleCentre(int spot) {
+  if (TableLabels* labels = TableLabels::labelInstance)
+    if (engine::GameObject* circle = labels->BetCircle(spot)) return circle->transform()->position();
+  return BetSpotLayoutPoint(spot);
+}
+
+void TableLabels::Awake() {
+  engine::DontDestroyOnLoad(gameObject());
+  labelInstance = this;
+  auto tint = [](engine::GameObject* o, engine::Color c) {
+    if (!o) return;
+    if (auto* r = o->GetComponent<engine::SpriteRenderer>()) r->color = c;
+  };
+  for (engine::GameObject* o : {playerCardPlace, betCirclePlayer, betCirclePairPlayer, playerString, playerPairString})
+    tint(o, kPlayerRed);
+  for (engine::GameObject* o : {tieString, cardLine}) tint(o, kWhite);
+  for (engine::GameObject* o : {dealerCardPlace, betCircleBanker, betCirclePairBanker, bankerString, dealerPairString})
+    tint(o, kBankerGold);
+  // betCircleTie keeps the colour it was built with.
+  if (engine::SceneManager::activeSceneIndex() == shell_names::TableSceneIndex)
+    OnLevelWasLoaded(shell_names::TableSceneIndex);   // made at the table itself: no load is announced
+}
+
+void TableLabels::OnLevelWasLoaded(int level) {
+  std::vector<engine::SpriteRenderer*> renderers = gameObject()->GetComponents<engine::SpriteRenderer>();
+  for (engine::Transform* child : transform()->children())
+    if (child->gameObject()->activeSelf())
+      for (auto* r : child->gameObject()->GetComponents<engine::SpriteRenderer>()) renderers.push_back(r);
+  for (engine::SpriteRenderer* r : renderers) {
+    r->enabled = true;
+    if (level == shell_names::TableSceneIndex) SetAlpha(r, kTableAlpha);
+    else if (level == shell_names::MainMenuSceneIndex) SetAlpha(r, kLobbyAlpha);
+  }
+}
+
+void TableLabels::OnDestroy() {
+  if (labelInstance == this) labelInstance = nullptr;
+}
+
+TableLabels::~TableLabels() {
+  if (labelInstance == this) labelInstance = nullptr;
+}
+
+engine::GameObject* CreateTableLabels() {
+  engine::World& world = engine::World::Get();
+  engine::GameObject* root = world.Create("TableLabels");
+  int theme = engine::PlayerPrefs::GetInt(keys::Theme);
+  int language = engine::PlayerPrefs::GetInt(keys::Language);
+  if (LabelSet(theme) == 0) theme = 1;   // scene data: the plain set when the stored felt has none
+
+  std::vector<engine::SpritePtr> sheet = engine::Resources::LoadAll<engine::Sprite>(LabelSheetPath(theme, language));
+  engine::SpritePtr circle = engine::Resources::Load<engine::Sprite>(BetCirclePicturePath(theme));
+  auto piece = [&](const char* name, engine::SpritePtr sprite, engine::Vector3 at, float scale, int order) {
+    engine::GameObject* o = world.Create(name);
+    o->transform()->SetParent(root->transform(), false);
+    o->transform()->SetPosition(at);
+    o->transform()->SetLocalScale({scale, scale, scale});
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->sortingOrder = order;
+    return o;
+  };
+  auto sheetSprite = [&](size_t i) { return i < sheet.size() ? sheet[i] : engine::SpritePtr(); };
+  float placeScale = theme == 4 && language >= 0 && language < 5 ? 1.1f : 0.85f;
+
+  // The component wakes once its thirteen objects are in place.
+  world.BeginDeferredAwake();
+  auto* labels = root->AddComponent<TableLabels>();
+  // The hands' places lie under where the deal fans each hand; the words sit below them.
+  labels->playerCardPlace = piece("playerCardPlace", sheetSprite(4), {-1.25f, 0.81f, 1}, placeScale, -50);
+  labels->dealerCardPlace = piece("dealerCardPlace", sheetSprite(6), {0.95f, 0.81f, 1}, placeScale, -50);
+  labels->playerString = piece("playerString", sheetSprite(3), {-1.25f, 0.05f, 1}, 0.8f, -50);
+  labels->bankerString = piece("bankerString", sheetSprite(2), {0.95f, 0.05f, 1}, 0.8f, -50);
+  labels->cardLine = piece("cardLine", sheetSprite(5), {0, -1.0f, 1}, 1, -50);
+  labels->cardLine->transform()->SetLocalScale({1.3f, 1, 1});
+  labels->betCirclePlayer = piece("betCirclePlayer", circle, BetSpotLayoutPoint(0), 1, -50);
+  labels->betCircleTie = piece("betCircleTie", circle, BetSpotLayoutPoint(1), 1, -50);
+  labels->betCircleBanker = piece("betCircleBanker", circle, BetSpotLayoutPoint(2), 1, -50);
+  labels->betCirclePairPlayer = piece("betCirclePairPlayer", circle, BetSpotLayoutPoint(3), 0.75f, -50);
+  labels->betCirclePairBanker = piece("betCirclePairBanker", circle, BetSpotLayoutPoint(4), 0.75f, -50);
+  labels->tieString = piece("tieString", sheetSprite(1), {0, -4.1f, 1}, 0.6f, -50);
+  labels->playerPairString = piece("playerPairString", sheetSprite(0), {-2, -1.72f, 1}, 0.3f, -50);
+  labels->dealerPairString = piece("dealerPairString", sheetSprite(0), {2, -1.72f, 1}, 0.3f, -50);
+  // The tie circle's own colour: a soft white.
+  labels->betCircleTie->GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 200 / 255.f};
+  world.EndDeferredAwake();
+  return root;
+}

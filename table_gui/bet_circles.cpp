@@ -1,0 +1,185 @@
+// The lower half of the betting overlay: the Deal button with its take-back hints, the amount above every
+// spot that holds chips, the five buttons over the bet circles and the ring that grows while the player
+// holds the selected circle.
+#include <string>
+
+#include "engine/culture/culture.h"
+#include "engine/gui/gui.h"
+#include "table/deck.h"
+#include "table_gui/table_gui_layers.h"
+
+namespace table_gui {
+
+using engine::GUI::color;
+using engine::GUIUtility::ScaleAroundPivot;
+
+const Eight kHintRetrieve = {
+    "Geri almak için\npula tıkla!",
+    "<b>Tap</b> on your bet\nto retrieve it!",
+    "Pulsa tu apuesta\npara retirarla",
+    "Toque na sua aposta\npara recuperá-la!",
+    "Tapez votre mise\npour l'annuler!",
+    "Чтобы забрать ставку,\nкликните на нее!",
+    "点击您的赌注以恢复它！",
+    "それを回収するには、自分のベットをタップしてください！",
+};
+const Eight kHintRetrieveAll = {
+    "Hepsini almak\niçin basılı tut!",
+    "<b>Tap and hold</b>\nto retrieve all!",
+    "Pulsa y sostén\npara retirar todo",
+    "Toque e segure para\nrecuperar tudo!",
+    "Tapez et maintenez\npour tout annuler",
+    "Забрать Все - Кликните\nи Задержите!",
+    "点击并按住以恢复所有！",
+    "すべてを回収するには、\nタップしてホールドしてください",
+};
+const Eight kHintSwingRetrieve = {
+    "Bahsi geri almak için cihazı ters yönde çek.",
+    "<b>Swing</b> the device <b>backwards</b> to retrieve all your bet.",
+    "Lleva el dispositivo hacia atrás para retirar tu apuesta.",
+    "Incline o dispositivo para trás para recuperar a sua aposta.",
+    "Balancez votre appareil vers l'arrière pour annuler votre mise.",
+    "Встряхните устройство назад, чтобы забрать свою ставку.",
+    "向后旋转装置，以恢复您的赌注。",
+    "端末を振ると、ベットを元へ戻すのに戻ります。",
+};
+
+engine::Vector3 SpotPoint(const Deck& d, int spot) {
+  switch (spot) {
+    case Deck::Tie: return d.chipScreenPositionTie;
+    case Deck::Banker: return d.chipScreenPositionBanker;
+    case Deck::PairPlayer: return d.chipScreenPositionPairPlayer;
+    case Deck::PairBanker: return d.chipScreenPositionPairBanker;
+    default: return d.chipScreenPositionPlayer;
+  }
+}
+
+namespace {
+
+const char* Pick(const Eight& t, int language) { return t[language >= 0 && language < 8 ? language : 1]; }
+
+// The pointer of the tap and hold hints beside the selected circle; it reaches left of the point on
+// every spot but the Banker pair.
+void DrawPointer(Deck& d, const engine::GUIStyle& style) {
+  if (d.SpotBet(d.selectedBetCircle) < 1) return;
+  const float h = Hf(d);
+  const engine::Vector3 c = SpotPoint(d, d.selectedBetCircle);
+  float x = c.x, width = -0.075f * h;
+  if (d.selectedBetCircle == Deck::PairPlayer) x += 0.00625f * h;
+  if (d.selectedBetCircle == Deck::PairBanker) width = 0.075f * h;
+  engine::GUI::Box({x, h - c.y - 0.12f * h, width, 0.075f * h}, "", style);
+}
+
+void DrawTakeBackHint(Deck& d) {
+  const int H = d.screenHeight;
+  const float h = Hf(d), half = static_cast<float>(d.screenWidth / 2);
+  engine::GUIStyle& label = *d.styleEarnLabel;
+  const bool tap = d.showRetrieve && d.showBetting && d.roundCount == 0;
+  const bool hold = !tap && d.showRetrieveAll && d.cash >= 1 && d.roundCount >= 1 && d.chipOnTable >= 5;
+  const bool swing = !tap && !hold && !d.showRetrieveAll && d.showSwingRetrieve && d.cash >= 1 &&
+                     d.roundCount >= 1 && d.chipOnTable >= 3;
+  if (tap || hold) {
+    d.dealOffset = 1;
+    label.fontSize = H / 40;
+    engine::GUI::Label({half - 1.25f * h / 8, 4.15f * h / 8, 2.5f * h / 8, 0.68f * h / 8},
+                       Pick(tap ? kHintRetrieve : kHintRetrieveAll, d.language), label);
+    DrawPointer(d, tap ? *d.bettingStyle : *d.hitStyle);
+  } else if (swing) {
+    d.dealOffset = 1;
+    label.fontSize = H / 42;
+    label.wordWrap = true;
+    engine::GUI::Label({half - 1.15f * h / 8, 4.1f * h / 8, 1.7f * h / 8, 0.68f * h / 8},
+                       Pick(kHintSwingRetrieve, d.language), label);
+    engine::GUI::Box({half + 0.65f * h / 8, 4.15f * h / 8, 0.5f * h / 8, 0.5f * h / 8}, "", *d.styleSwingRetrieve);
+  }
+}
+
+int DealFontSize(int language, int H) {
+  switch (language) {
+    case 2: return H / 27;
+    case 4:
+    case 5: return H / 30;
+    default: return H / 18;
+  }
+}
+
+}  // namespace
+
+void DrawDealBlock(Deck& d) {
+  const int H = d.screenHeight;
+  const float h = Hf(d), half = static_cast<float>(d.screenWidth / 2);
+  SetAlpha(d.alphaPitch);
+  if (d.TotalBet() == 0) {
+    d.pitchPhase = false;
+    d.alphaPitch = 0;
+    return;
+  }
+  d.alphaBetsOrBankrupt = 0;
+  d.betsOrBankruptPhase = false;
+  d.pitchPhase = true;
+  SetAlpha(Blink(d.alphaPitch));
+  engine::GUIStyle& label = *d.styleEarnLabel;
+  label.fontSize = H / 40;
+  const bool wrap = label.wordWrap;
+  label.wordWrap = true;
+  if (!d.betMade) DrawTakeBackHint(d);
+  label.wordWrap = wrap;
+  SetAlpha(d.alphaPitch);
+
+  switch (d.theme) {   // the felt's colour; another value keeps the colour
+    case 0: color = d.colorGreen; break;
+    case 1: color = d.colorBlue; break;
+    case 2: color = d.colorRed; break;
+    case 3: color = d.colorBlack; break;
+    case 4: color = d.colorPurple; break;
+    default: break;
+  }
+  label.fontSize = DealFontSize(d.language, H);
+  label.padding.left = label.padding.right = 0;
+  SetAlpha(d.alphaPitch);
+  const engine::Rect deal{half - 0.12f * h, 0.475f * h - 0.1f * h * static_cast<float>(d.dealOffset), 0.24f * h, 0.12f * h};
+  if (engine::GUI::Button(deal, "", *d.styleButton) && d.TotalBet() >= 1) d.CommitRound();
+  color = {1, 1, 1, d.alphaPitch};
+  engine::GUI::Label(deal, d.pitchLabel, label);
+  label.fontSize = H / 35;
+}
+
+void DrawBetAmounts(Deck& d) {
+  const int H = d.screenHeight;
+  const float h = Hf(d), side = static_cast<float>(H / 10);
+  d.styleBet->alignment = engine::TextAnchor::MiddleCenter;
+  const std::string unit = "<size=" + std::to_string(H / 45) + (d.language == 0 ? ">* </size>" : ">$</size>");
+  for (int spot = 0; spot < 5; ++spot) {
+    const int amount = d.SpotBet(spot);
+    if (amount == 0) continue;
+    const engine::Vector3 c = SpotPoint(d, spot);
+    const float top = h - c.y - (spot <= Deck::Banker ? 0.245f : 0.23f) * h;
+    const float left = spot == Deck::Player ? c.x : spot == Deck::Banker ? c.x - side : c.x - 0.05f * h;
+    if (spot == d.selectedBetCircle)
+      ScaleAroundPivot({d.betScale, d.betScale}, {left + side / 2, top + side / 2});
+    engine::GUI::Box({left, top, side, side}, unit + engine::Culture::FormatN0(amount), *d.styleBet);
+    d.ResetScale();
+  }
+  SetAlpha(1);
+}
+
+void DrawCircleButtons(Deck& d) {
+  const float h = Hf(d), side = static_cast<float>(d.screenHeight / 10);
+  SetAlpha(d.alphaCircle);
+  for (int spot = 0; spot < 5; ++spot) {
+    const engine::Vector3 c = SpotPoint(d, spot);
+    if (engine::GUI::Button({c.x - 0.05f * h, h - (c.y + 0.145f * h), side, side}, "", *d.styleRetrieveBet))
+      d.PressBetCircle(spot);
+  }
+  if (d.SpotBet(d.selectedBetCircle) >= 1) {
+    const engine::Vector3 c = SpotPoint(d, d.selectedBetCircle);
+    const float s = d.holdTime - 0.01f;   // grows from nothing while the finger rests on the circle
+    ScaleAroundPivot({s, s}, {c.x, h - c.y - 0.1f * h});
+    SetAlpha(s);
+    engine::GUI::Box({c.x - 0.05f * h, h - c.y - 0.15f * h, side, side}, "", *d.styleWhiteCircle);
+    SetAlpha(1);
+    d.ResetScale();
+  }
+}
+
+}  // namespace table_gui

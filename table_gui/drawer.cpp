@@ -1,0 +1,259 @@
+// The drawer: the round button in the top-left corner, the column of six panel buttons it swings open,
+// and the video bonus panel inside it (a chip bonus for a rewarded video, or why none can be played).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include <string>
+
+#include "engine/culture/culture.h"
+#include "engine/gui/gui.h"
+#include "engine/loop/loop.h"
+#include "engine/time/time.h"
+#include "table/deck.h"
+#include "table/table_services.h"
+#include "table_gui/panels.h"
+#include "table_gui/table_gui.h"
+
+using engine::GUI::Box;
+using engine::GUI::Button;
+using engine::GUI::Label;
+using engine::GUIUtility::RotateAroundPivot;
+using engine::GUIUtility::ScaleAroundPivot;
+using engine::Rect;
+
+namespace panel_texts {
+const texts::Eight kNoConnection = {
+    "İnternet bağlantını kontrol et!",   "Check your internet connection!",
+    "¡Verifica tu conexión a Internet!", "Verifique a ligação à Internet!",
+    "Vérifiez votre connection internet!", "Проверьте свое интернет подключение!",
+    "检查您的互联网连接！",                 "インターネット接続を確かめてください。",
+};
+const texts::Eight kClipNotReady = {
+    "Video henüz hazır değil!",        "Your clip is not ready yet!",   "Tu video aún no está listo",
+    "O vídeo ainda não está pronto!",  "Vidéo n'est pas encore prêt!",  "Ваше видео еще не готово!",
+    "您的视频剪辑还没有准备好！",          "動画の準備がまだできていません。",
+};
+}  // namespace panel_texts
+
+engine::Color WithAlpha(engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
+void SetGuiAlpha(float a) { engine::GUI::color = WithAlpha(engine::GUI::color, a); }
+void SetGuiColor(engine::Color c) { engine::GUI::color = c; }
+
+int FitFontSize(const engine::GUIStyle& style, const std::string& text, float room, int size, bool byWord) {
+  std::vector<std::string> parts{text};
+  if (byWord) {
+    parts.assign(1, "");
+    for (char ch : text) {
+      if (ch == ' ' || ch == '\n') parts.emplace_back();
+      else parts.back() += ch;
+    }
+  }
+  engine::GUIStyle probe = style;
+  probe.fontSize = size;
+  float widest = 0;
+  for (const std::string& part : parts) widest = std::max(widest, probe.CalcSize(engine::GUIContent(part)).x);
+  if (widest <= room || widest <= 0) return size;
+  // Long translations shrink to their room rather than run into the controls beside them.
+  int fitted = static_cast<int>(static_cast<float>(size) * room / widest);
+  return fitted < 6 ? 6 : fitted;
+}
+
+void PressFeedback(Deck& d) {
+  Deck::PlaySound(d.buttonSound);
+  d.buttonPressed = true;
+}
+
+void PanelReset(Deck& d) {
+  d.alphaBetsOrBankrupt = d.alphaPitch = d.alphaChip = d.alphaStrategy = d.alphaStats = 0;
+  d.levelOnScreenSecs = -1;
+}
+
+namespace {
+
+// The video bonus panel: slides in from the left while bonusLerp falls, scaled about the screen centre.
+void DrawVideoBonusPanel(Deck& d) {
+  const float H = static_cast<float>(d.screenHeight), W = static_cast<float>(d.screenWidth);
+  const int Hi = d.screenHeight;
+  const float shift = d.bonusLerp * W;
+  const float cx = static_cast<float>(d.screenWidth / 2) - shift;
+  const float cy = static_cast<float>(d.screenHeight / 2);
+  float scale = TableServices::Get().ScaleFactor();
+  ScaleAroundPivot({scale, scale}, {static_cast<float>(d.screenWidth / 2), cy});
+
+  // 1, 2. The frame and the invitation.
+  static constexpr float kFont[8] = {0.07f, 0.07f, 0.07f, 0.064f, 0.06f, 0.059f, 0.09f, 0.06f};
+  float f = d.language >= 0 && d.language < 8 ? kFont[d.language] : 0.07f;
+  d.styleGestureText->fontSize = engine::Mathf::RoundToInt(H * f * 0.625f);
+  Box(Rect(cx - 0.25f * H, 0.25f * H, 0.5f * H, 0.5f * H), "", *d.styleInstruction);
+  Label(Rect(cx - 0.21875f * H, cy - 0.35f * H * 0.625f, 0.4375f * H, 0.5f * H), d.bonusText, *d.styleGestureText);
+  d.styleGestureText->alignment = engine::TextAnchor::MiddleCenter;
+  d.styleGestureText->fontSize = engine::Mathf::RoundToInt(0.04f * H * 0.625f);
+  d.styleGestureText->alignment = engine::TextAnchor::UpperCenter;
+
+  // 3. The video button: faded while no video can be shown, yet it still answers.
+  bool ready = d.internetAvailable && d.videoAvailable;
+  if (!ready) SetGuiAlpha(0.3f);
+  float side = 2.3f * H / 8 * 0.625f;
+  if (Button(Rect(cx - 0.15f * H * 0.625f, cy - 0.5f * H / 8 * 0.625f, side, side), "", *d.styleSponsor)) {
+    bool reachable = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    if (reachable && ready) {
+      if (TableServices::Get().IsRewardedVideoAvailable()) {
+        TableServices::Get().ShowRewardedVideo();
+      } else {
+        d.adNotAvailableTimer = 3;
+        d.errorText = texts::Pick(panel_texts::kClipNotReady, d.language);
+      }
+    } else if (!reachable) {
+      d.adNotAvailableTimer = 3;
+      d.errorText = texts::Pick(panel_texts::kNoConnection, d.language);
+    }
+    PressFeedback(d);
+    d.CheckInternetAvailability();
+  }
+
+  // 4. Sparkles light up one after another as plusColor rises.
+  if (d.internetAvailable && d.videoAvailable) {
+    float s = H / 8 * 0.625f;
+    const float alphas[3] = {d.plusColor, 2 * (d.plusColor - 1), 0.5f * (d.plusColor - 1.5f)};
+    const Rect where[3] = {
+        Rect(cx - 0.02f * H * 0.625f, cy - 0.34f * H / 8 * 0.625f, s, s),
+        Rect(cx - 0.17f * H * 0.625f, cy + 0.15f * H / 8 * 0.625f, s, s),
+        Rect(cx + 0.03f * H * 0.625f, cy + 0.2f * H / 8 * 0.625f, s, s),
+    };
+    for (int i = 0; i < 3; ++i) {
+      SetGuiColor({1, 0.9f, 0.4f, alphas[i]});
+      Box(where[i], "", *d.sparkStyle);
+    }
+  }
+
+  // 5. The blinking message, 0.3 to 1 with a period of 0.35 s.
+  SetGuiColor(engine::Color::white());
+  if (d.adNotAvailableTimer > 0) {
+    float p = 0.7f - std::fabs(std::fmod(4 * engine::Time::time, 1.4f) - 0.7f);
+    SetGuiAlpha(0.3f + p);
+    Label(Rect(-shift, 0.1f * H / 8 + 0.25f * H / 8 * 0.625f, W, 1), d.errorText, *d.styleEarnLabel);
+    SetGuiAlpha(1);
+  }
+
+  // 6. The amount on a slant: the reward of a video watched outside bankruptcy.
+  engine::Vector2 pivot{cx - H / 8 * 0.625f, cy - 0.05f * H / 8 * 0.625f};
+  RotateAroundPivot(-45, pivot);
+  d.styleEarnLabel->fontSize = engine::Mathf::RoundToInt(0.045f * H);
+  d.styleEarnLabel->fontStyle = engine::FontStyle::Normal;
+  int64_t amount = static_cast<int64_t>(d.level) * d.installFactor * d.contributorFactor * 500;
+  std::string text = d.language == 0
+      ? "<color=#fdd017ff>+" + Deck::FormatNumber(amount, d.language) + " *</color>"
+      : "<color=#fdd017ff><size=" + engine::Culture::FloatToString(H * 0.035f) + ">+$</size>" +
+            Deck::FormatNumber(amount, d.language) + "</color>";
+  Label(Rect(pivot.x, 3.82f * H / 8 - 0.05f * H / 8 * 0.625f, 1, 1), text, *d.styleEarnLabel);
+  d.styleEarnLabel->fontSize = Hi / 35;
+  RotateAroundPivot(45, pivot);
+
+  // 7. Close.
+  float close = 0.1f * H * 0.625f;
+  if (Button(Rect(cx + 0.31f * H * 0.625f, cy - 0.44f * H * 0.625f, close, close), "", *d.styleWoodNo)) {
+    PressFeedback(d);
+    d.bonusOn = d.drawerOn = false;
+    d.fadeBlackTarget = 0;
+    d.adNotAvailableTimer = 0;
+  }
+  d.ResetScale();
+}
+
+// The column of six buttons, slid in from the left edge by drawerDamp.
+void DrawDrawerColumn(Deck& d) {
+  const float H = static_cast<float>(d.screenHeight);
+  const int Hi = d.screenHeight;
+  const float s = d.drawerDamp * 0.1f * H;
+  SetGuiColor({0, 0, 0, 0.3f});
+  Box(Rect(-0.05f * H - s, 0.032f * H, static_cast<float>((2 * Hi) / 10), 0.777f * H), "", *d.glowSmallStyle);
+  SetGuiColor(engine::Color::white());
+  Box(Rect(-0.05f * H - s, 0.082f * H, 0.1035f * H, 0.515f * H), "", *d.drawerBackground);
+
+  const float x = 0.01f * H - s, side = 0.075f * H;
+  auto button = [&](float top, const Deck::StylePtr& style) { return Button(Rect(x, top, side, side), "", *style); };
+  auto dim = [&](bool opening) { d.fadeBlackTarget = opening ? 0.1f : 0; };
+
+  if (button(0.095f * H, d.styleStrategy) && !d.settingsOn && !d.bonusOn) {
+    PressFeedback(d);
+    d.guiDisabled = !d.guiDisabled;
+    dim(d.guiDisabled);
+  }
+  if (button(0.177f * H, d.styleSettingsButton) && !d.guiDisabled && !d.bonusOn) {
+    PressFeedback(d);
+    PanelReset(d);
+    d.settingsOn = !d.settingsOn;
+    dim(d.settingsOn);
+  }
+  if (button(0.259f * H, d.styleRules) && !d.guiDisabled && !d.bonusOn) {
+    PressFeedback(d);
+    PanelReset(d);
+    d.settingsOn = !d.settingsOn;
+    d.rules = true;
+    d.privacy = false;
+    dim(d.settingsOn);
+  }
+  if (button(0.341f * H, d.styleEarnChipsWood) && !d.guiDisabled && !d.settingsOn) {
+    PressFeedback(d);
+    d.bonusOn = !d.bonusOn;
+    dim(d.bonusOn);
+    d.CheckInternetAvailability();
+    PanelReset(d);
+  }
+  if (button(0.423f * H, d.stylePrivacy) && !d.guiDisabled && !d.settingsOn) {
+    PressFeedback(d);
+    float levelSecs = d.levelOnScreenSecs;   // the privacy button fades the level banner instead of dropping it
+    PanelReset(d);
+    d.levelOnScreenSecs = levelSecs;
+    d.alphaLevelUp = 0.1f;
+    d.settingsOn = true;
+    d.rules = false;
+    d.privacy = true;
+    d.fadeBlackTarget = 0.1f;
+  }
+  if (button(static_cast<float>((5 * Hi) / 10), d.styleExit) && !d.guiDisabled && !d.bonusOn && !d.settingsOn) {
+    PressFeedback(d);
+    d.drawerOn = false;
+    d.exitScreen = true;
+    d.SetBlur(true);
+    d.GetGraphReady();
+    d.upPressed = 1;
+    PanelReset(d);
+  }
+}
+
+}  // namespace
+
+void DrawDrawer(Deck& d) {
+  const float H = static_cast<float>(d.screenHeight);
+  const engine::Vector2 pivot{0.04f * H, 0.04f * H};
+  const Rect face(0.01f * H, 0.01f * H, 0.06f * H, 0.06f * H);
+
+  // 1. The drawer button (the Menu key acts like a press); its bevel stays upright while the face turns.
+  SetGuiAlpha(d.alphaTop);
+  float rot = d.drawerButtonRot;
+  RotateAroundPivot(rot, pivot);
+  if (Button(face, "", *d.styleDrawer) || d.menuKeyPressed) {
+    PressFeedback(d);
+    d.rules = false;
+    if (d.drawerOn) {
+      d.drawerOn = d.settingsOn = d.bonusOn = d.guiDisabled = false;
+      d.fadeBlackTarget = 0;
+    } else {
+      d.drawerOn = true;
+    }
+    d.menuKeyPressed = false;
+  }
+  RotateAroundPivot(-rot, pivot);
+  Box(face, "", *d.styleCircleBevel);
+
+  // 2, 3. The column stands upright when open and lies turned by 90 degrees when closed.
+  RotateAroundPivot(90 + rot / 2, pivot);
+  if (d.drawerDamp < 0.99f) {
+    DrawDrawerColumn(d);
+    if (d.bonusLerp < 0.9f) DrawVideoBonusPanel(d);
+    if (d.settingsLerp < 0.9f) DrawSettingsCard(d);
+  }
+  // 4. Whatever the panels left, later layers start from the identity.
+  d.ResetScale();
+}

@@ -1,0 +1,63 @@
+// The privacy face: one consent on two switches stored as "GDPRConsent", and the policy page opened
+// through the platform without closing the card.
+#include "engine/platform/platform.h"
+#include "engine/platform/settings.h"
+#include "tests/table_gui/panels_fixture.h"
+
+class PrivacyTest : public PanelsTest {
+ protected:
+  void OpenPrivacy() {
+    StartTable();
+    OpenDrawer();
+    TapStyle("stylePrivacy");
+    ASSERT_TRUE(deck->settingsOn && deck->privacy);
+    Frames(0.6f);
+  }
+  size_t Ticks() { return engine::GUI::FindAllByStyle("styleToggleTick1").size(); }
+  void TearDown() override {
+    engine::Platform::SetUrlOpenerForTests(nullptr);
+    engine::Settings::Clear();
+    PanelsTest::TearDown();
+  }
+};
+
+TEST_F(PrivacyTest, EitherSwitchSetsTheOneConsent) {
+  Store(keys::GDPRConsent, 1);
+  OpenPrivacy();
+  EXPECT_EQ(Ticks(), 2u);
+  TapStyle("styleCheckBox", 0);
+  EXPECT_FALSE(deck->dataSharing);
+  EXPECT_FALSE(deck->targetedAds);
+  EXPECT_EQ(Stored(keys::GDPRConsent), 0);
+  EXPECT_GT(deck->changeTextTimer, 2.5f);
+  harness->Frame();
+  EXPECT_EQ(Ticks(), 0u);
+  EXPECT_TRUE(Drawn("Changes will take effect next game."));
+  TapStyle("styleCheckBox", 1);
+  EXPECT_TRUE(deck->dataSharing && deck->targetedAds);
+  EXPECT_EQ(Stored(keys::GDPRConsent), 1);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("GDPRAnswered")) << "the face never answers the lobby's question";
+}
+
+TEST_F(PrivacyTest, NeverAnsweredStartsOffAndTurningOnStoresConsent) {
+  OpenPrivacy();
+  EXPECT_EQ(Ticks(), 0u);
+  TapStyle("styleCheckBox", 1);
+  EXPECT_EQ(Stored(keys::GDPRConsent), 1);
+}
+
+TEST_F(PrivacyTest, PolicyButtonOpensTheConfiguredPageAndKeepsTheCardOpen) {
+  std::vector<std::string> opened;
+  engine::Platform::SetUrlOpenerForTests([&](const std::string& url) { opened.push_back(url); return true; });
+  OpenPrivacy();
+  TapStyle("stylePrivacy", 1);   // the drawer's privacy button is the first
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], PrivacyPolicyUrl());
+  EXPECT_TRUE(deck->settingsOn && deck->privacy);
+  engine::Settings::Set("privacy_url", "https://example.org/p");
+  TapStyle("stylePrivacy", 1);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], "https://example.org/p");
+  TapStyle("styleWoodYes");
+  EXPECT_FALSE(deck->settingsOn || deck->privacy || deck->drawerOn);
+}

@@ -1,0 +1,127 @@
+// The top bar, the shoe button with its cards-left panel, and the win glows.
+#include "engine/culture/culture.h"
+#include "tests/table_gui/table_gui_fixture.h"
+
+class TopBarTest : public TableGuiTest {};
+
+TEST_F(TopBarTest, EightDigitAmountsWidenTheBar) {
+  StartBetting(1);
+  struct Shown { float sign, plus, cash, cashWidth; };
+  auto measure = [&](int viewCash) {
+    deck->cash = viewCash;
+    deck->viewCash = viewCash;
+    deck->topScale = 1;
+    harness->Frame();
+    deck->viewCash = viewCash;
+    harness->Frame();
+    return Shown{Style("styleTop")->rect.x, Style("plusStyle")->rect.x, Style("styleTopLabel")->rect.x,
+                 Style("styleTopLabel")->rect.width};
+  };
+  engine::Culture::SetCurrent("en-US");
+  Shown narrow = measure(10000000);
+  EXPECT_NE(Text("10,000,000"), nullptr);
+  Shown wide = measure(10000001);
+  engine::Culture::SetCurrent("");
+  const float H = 1280;
+  EXPECT_NEAR(narrow.sign - wide.sign, 2 * H / 152, 0.01);
+  EXPECT_NEAR(narrow.cash - wide.cash, 2 * H / 152, 0.01);
+  EXPECT_NEAR(wide.cashWidth - narrow.cashWidth, 2 * H / 76, 0.01);
+  // The "+" moves by whole pixels: 360 - 1280 x 19 / 152 = 200, and 360 - 1280 x 21 / 152 = 184 (183.2 truncated up).
+  EXPECT_EQ(narrow.plus, 200);
+  EXPECT_EQ(wide.plus, 184);
+}
+
+TEST_F(TopBarTest, EitherButtonOpensTheBonusPanelOnlyWithTheDrawerClosed) {
+  for (const char* style : {"styleTop", "styleTopLabel"}) {
+    StartBetting(1);
+    PressStyle(style);
+    EXPECT_TRUE(deck->drawerOn) << style;
+    EXPECT_TRUE(deck->bonusOn) << style;
+    EXPECT_FLOAT_EQ(deck->fadeBlackTarget, 0.1f);
+    harness.reset();
+    SetUp();
+  }
+  StartBetting(1);
+  deck->drawerOn = true;
+  harness->Frame();
+  PressStyle("styleTopLabel");
+  EXPECT_FALSE(deck->bonusOn);
+}
+
+TEST_F(TopBarTest, BonusPanelHidesTheOverlayButKeepsTheTopBar) {
+  StartBetting(1);
+  deck->drawerOn = deck->bonusOn = true;
+  harness->Frame();
+  EXPECT_NE(Style("styleTopLabel"), nullptr);
+  EXPECT_TRUE(All("styleRetrieveBet").empty());
+  EXPECT_TRUE(Rack().empty());
+  EXPECT_FALSE(deck->chipOnView);
+}
+
+TEST_F(TopBarTest, ShoeButtonShowsAndHidesTheCardsLeft) {
+  StartBetting(1);
+  deck->cardLeftTimer = -1;
+  harness->Frame();
+  Press(All("styleRetrieveBet").front());   // the shoe button is drawn before the circles
+  EXPECT_EQ(Stored(keys::LeftCardsShown), 1);
+  EXPECT_FALSE(deck->showCardsLeft);
+  EXPECT_GT(deck->cardLeftTimer, 1.5f);
+  Frames(0.5f);
+  // The cards view: cut - k of a six-deck shoe cut at 70 %.
+  ASSERT_NE(Style("styleCards"), nullptr);
+  EXPECT_EQ(Style("styleTopLabel") ? All("styleTopLabel").back()->plainText : "", std::to_string(6 * 70 * 52 / 100 - deck->k));
+  Press(All("styleRetrieveBet").front());   // a press while shown hides it
+  EXPECT_LE(deck->cardLeftTimer, 0);
+  EXPECT_GT(deck->cardLeftTimer, -0.1f);   // set to 0, then counted down by the frame after
+  Frames(1);
+  EXPECT_EQ(Style("styleCards"), nullptr);
+}
+
+TEST_F(TopBarTest, DecksViewNamesTheDecksInTheLanguage) {
+  struct Case { int language; const char* word; } cases[] = {{1, "Deck(s)"}, {0, "Deste"}, {5, "Колод"}, {7, "デッキ数"}};
+  for (auto& c : cases) {
+    Store(keys::Language, c.language);
+    StartBetting(1);
+    deck->k = 6 * 70 * 52 / 100 - 156;   // three decks before the cut
+    deck->deckLeftTimer = 3;
+    deck->cardLeftTimer = 3;
+    deck->shufflingSecs = -10;
+    Frames(0.5f);
+    EXPECT_NE(Exact("3"), nullptr) << c.language;
+    EXPECT_NE(Exact(c.word), nullptr) << c.language;
+    // Within five seconds of a reshuffle the cards count shows instead.
+    deck->shufflingSecs = -2;
+    deck->deckLeftTimer = 3;
+    harness->Frame();
+    EXPECT_EQ(Exact(c.word), nullptr);
+    EXPECT_NE(Exact("156"), nullptr);
+    harness.reset();
+    SetUp();
+  }
+}
+
+TEST(CardsLeftShown, CountsUpDuringAReshuffle) {
+  Deck d;
+  d.deckCount = 6;
+  d.penetrationPercentage = 70;
+  d.cardsLeftView = 99.6f;
+  struct Case { float shuffling; int k; int shown; } cases[] = {
+      {1.5f, 0, 100}, {0, 0, 100}, {1.5f, 4, 214}, {-1, 0, 218}, {-1, 10, 208}};
+  for (auto& c : cases) {
+    d.shufflingSecs = c.shuffling;
+    d.k = c.k;
+    EXPECT_EQ(table_gui::CardsLeftShown(d), c.shown) << c.shuffling << " " << c.k;
+  }
+}
+
+TEST_F(TopBarTest, TieWithAPlayerPairLightsTwoGlows) {
+  StartBetting(1);
+  deck->playerPushed = deck->playerPair = true;
+  deck->alphaCircleWin = 1;
+  harness->Frame();
+  auto glows = All("styleBetGlow");
+  ASSERT_EQ(glows.size(), 2u);
+  const float H = 1280;
+  EXPECT_NEAR(glows[0]->rect.x, deck->chipScreenPositionTie.x - 0.0738f * H, 0.01);
+  EXPECT_NEAR(glows[1]->rect.width, 0.08f * H, 0.01);
+}

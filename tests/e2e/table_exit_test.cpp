@@ -49,11 +49,13 @@ bool WriteInt(const std::string& path, const std::string& key, int value) {
 TEST(TableExit, TwoRoundsANewDeckCountAndYesAreKeptForTheNextLaunch) {
   std::string dir = MakeTempDir("corvelle-exit");
   std::string store = dir + "/prefs.sqlite3";
-  // A first launch writes the defaults; the learning mode is then switched off so nothing pauses the deal.
+  // A first launch writes the defaults; the learning mode is then switched off so nothing pauses the deal,
   auto first = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--lang", "en", "--seconds", "1"});
   ASSERT_EQ(first.exitCode, 0) << first.output;
   ASSERT_EQ(ReadInts(store)["deckCount"], 6);
   ASSERT_TRUE(WriteInt(store, "HelpDisabled", 1));
+  // No level bonus either, so the chips kept are exactly the start plus the two rounds' results.
+  ASSERT_TRUE(WriteInt(store, "LevelBonusDisabled", 1));
   ASSERT_TRUE(WriteInt(store, "Cash", 1000));
 
   // 720x1280: chip 100 of the rack, the deal button (raised under the first round's hints), then the drawer's buttons; the rules card is drawn at

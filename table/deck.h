@@ -9,6 +9,9 @@
 //   deck_startup.cpp      start-up, texts, FormatNumber and the layout values
 //   deck_frame_tick.cpp   the per-frame presentation tick
 //   deck_seams_*.cpp      operations whose full form comes with the table's other pieces
+//   deck_levels.cpp       the level step, the level, restart and video bonuses
+//   deck_gestures.cpp     the bet-all swipe, double tap, long press and the phone's throw and swing
+//   deck_coach.cpp        the learning-mode coach (texts in coach_texts.*)
 //
 // [SECTION] Bets and money
 // [SECTION] Round flow and shoe

@@ -51,6 +51,7 @@ void Deck::AnalyzeSituation() {
       RaiseBubble(coach_texts::PairText(language, playerPaired, bankerPaired, screenHeight), bubbleLeft);
       return;
     }
+    // Read after the end of round has counted this round: the rule of thumb shows in the first two rounds.
     bool newPlayer = PlayerPrefs::GetInt(keys::TotalRound) <= 2;
     if (!newPlayer) box(0.115f, 0.13f);
     else if (language == 4 || language == 5) box(0.075f, 0.18f);   // the longer French and Russian texts

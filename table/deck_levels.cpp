@@ -1,6 +1,7 @@
 // Levels and bonuses of Deck: the once-a-frame level step with the level bonus, the restart bonus that
 // answers a bankruptcy at once, and the bonus for a rewarded video watched at the table, with the texts
 // of the level banner they write.
+#include <algorithm>
 #include <string>
 
 #include "engine/culture/culture.h"
@@ -9,6 +10,7 @@
 #include "engine/store/store.h"
 #include "table/deck.h"
 #include "table/deck_texts.h"
+#include "table/level_ring.h"
 #include "table/money.h"
 #include "table/table_keys.h"
 #include "table/table_services.h"
@@ -124,7 +126,11 @@ void Deck::LevelStep() {
     viewPoints = 0;
     points -= static_cast<float>(100 * level);
     level += 1;
-    if (engine::GameObject* ring = engine::FindWithTag("LevelBar")) ring->SendMessage("RotateOnce");
+    if (engine::GameObject* ring = engine::FindWithTag("LevelBar"))
+      if (LifeBar* bar = ring->GetComponent<LifeBar>()) {
+        bar->viewPoints = 0;
+        bar->RotateOnce();
+      }
     PlayerPrefs::SetInt(keys::Level, level);
     PlayerPrefs::SetInt(keys::Points, static_cast<int>(points));
     levelOnScreenSecs = levelBonusDisabled ? 8.0f : 4.0f;
@@ -133,9 +139,10 @@ void Deck::LevelStep() {
   }
 
   // The level bonus, once for each new highest level, under whatever banner is up. The amount credited
-  // is the amount the banner announces: B x 100.
-  if (levelOnScreenSecs > 0 && levelOnScreenSecs < 5.5f && !levelBonusDisabled &&
-      PlayerPrefs::GetInt(keys::HighestLevel) < level) {
+  // is the amount the banner announces: B x 100. Level 1 never pays, also when the table starts before
+  // the lobby has written "HighestLevel".
+  int highest = std::max(PlayerPrefs::GetInt(keys::HighestLevel), 1);
+  if (levelOnScreenSecs > 0 && levelOnScreenSecs < 5.5f && !levelBonusDisabled && highest < level) {
     PlayerPrefs::SetInt(keys::HighestLevel, level);
     int64_t bonus = BonusBase(*this) * 100;
     cash = money::Add(cash, bonus);

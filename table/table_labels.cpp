@@ -62,13 +62,18 @@ std::string BetCirclePicturePath(int theme) {
   return "";
 }
 
+// The table's GUI centres each spot's button and win glow 0.095 H above the spot's projected point; with
+// the orthographic camera (12.8 world units over H) that is this lift. The printed circles and the
+// chips resting on them sit there, so a tap on a printed circle lands on its button.
+constexpr float kCircleLift = 0.095f * 12.8f;
+
 engine::Vector3 BetSpotLayoutPoint(int spot) {
   switch (spot) {
-    case 0: return {-1.5f, -3.37f, 0};
-    case 1: return {0, -3.37f, 0};
-    case 2: return {1.5f, -3.37f, 0};
-    case 3: return {-2, -2.323022f, 0};
-    case 4: return {2, -2.323022f, 0};
+    case 0: return {-1.5f, -3.37f + kCircleLift, 0};
+    case 1: return {0, -3.37f + kCircleLift, 0};
+    case 2: return {1.5f, -3.37f + kCircleLift, 0};
+    case 3: return {-2, -2.323022f + kCircleLift, 0};
+    case 4: return {2, -2.323022f + kCircleLift, 0};
   }
   return {};
 }
@@ -157,16 +162,16 @@ engine::GameObject* CreateTableLabels() {
   labels->dealerCardPlace = piece("dealerCardPlace", sheetSprite(6), {0.95f, 0.81f, 1}, placeScale, -50);
   labels->playerString = piece("playerString", sheetSprite(3), {-1.25f, 0.05f, 1}, 0.8f, -50);
   labels->bankerString = piece("bankerString", sheetSprite(2), {0.95f, 0.05f, 1}, 0.8f, -50);
-  labels->cardLine = piece("cardLine", sheetSprite(5), {0, -1.0f, 1}, 1, -50);
+  labels->cardLine = piece("cardLine", sheetSprite(5), {0, -0.8f, 1}, 1, -50);
   labels->cardLine->transform()->SetLocalScale({1.3f, 1, 1});
   labels->betCirclePlayer = piece("betCirclePlayer", circle, BetSpotLayoutPoint(0), 1, -50);
   labels->betCircleTie = piece("betCircleTie", circle, BetSpotLayoutPoint(1), 1, -50);
   labels->betCircleBanker = piece("betCircleBanker", circle, BetSpotLayoutPoint(2), 1, -50);
   labels->betCirclePairPlayer = piece("betCirclePairPlayer", circle, BetSpotLayoutPoint(3), 0.75f, -50);
   labels->betCirclePairBanker = piece("betCirclePairBanker", circle, BetSpotLayoutPoint(4), 0.75f, -50);
-  labels->tieString = piece("tieString", sheetSprite(1), {0, -4.1f, 1}, 0.6f, -50);
-  labels->playerPairString = piece("playerPairString", sheetSprite(0), {-2, -1.72f, 1}, 0.3f, -50);
-  labels->dealerPairString = piece("dealerPairString", sheetSprite(0), {2, -1.72f, 1}, 0.3f, -50);
+  labels->tieString = piece("tieString", sheetSprite(1), {0, -4.1f + kCircleLift, 1}, 0.6f, -50);
+  labels->playerPairString = piece("playerPairString", sheetSprite(0), {-2, -1.72f + kCircleLift, 1}, 0.3f, -50);
+  labels->dealerPairString = piece("dealerPairString", sheetSprite(0), {2, -1.72f + kCircleLift, 1}, 0.3f, -50);
   // The tie circle's own colour: a soft white.
   labels->betCircleTie->GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 200 / 255.f};
   world.EndDeferredAwake();

@@ -10,6 +10,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scenes/scenes.h"
 #include "table/bet_glow.h"
+#include "table/table_labels.h"
 #include "table/deck.h"
 #include "table/table_felt.h"
 #include "table/table_templates.h"
@@ -34,7 +35,9 @@ engine::GameObject* Decor(const char* name, const char* picture, engine::Vector3
 
 // A bet glow, its picture under the circles of its row.
 BetGlow* Glow(const char* name, int type, float scale) {
-  engine::GameObject* o = Decor(name, "Labels/betGlow", {0, type == 1 ? -1.385f : -2.44f, 2}, -60);
+  // Under the printed circles of its row (the pair row for type 1).
+  float y = BetSpotLayoutPoint(type == 1 ? 3 : 0).y;
+  engine::GameObject* o = Decor(name, "Labels/betGlow", {0, y, 2}, -60);
   o->transform()->SetLocalScale({scale, scale, 1});
   auto* glow = o->AddComponent<BetGlow>();
   glow->type = type;

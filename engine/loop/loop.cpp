@@ -35,8 +35,10 @@ void ForEachLive(F call) {
   std::vector<Behaviour*>& list = A().phase;
   World::Get().SnapshotBehaviours(list);
   for (Behaviour* b : list) {
-    if (!b->gameObject() || b->gameObject()->destroyed()) continue;
-    if (!b->started() || !b->isActiveAndEnabled()) continue;
+    // isActiveAndEnabled and started, spelt out: this runs for every behaviour twice a frame.
+    if (!b->started() || !b->enabled()) continue;
+    GameObject* o = b->gameObject();
+    if (!o || o->destroyed() || !o->activeInHierarchy()) continue;
     call(b);
   }
 }

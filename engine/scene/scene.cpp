@@ -120,12 +120,6 @@ GameObject::~GameObject() {
   }
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent_)
-    if (!t->owner_->active_) return false;
-  return true;
-}
-
 void GameObject::SetActive(bool on) {
   if (on == active_) return;
   active_ = on;

@@ -113,7 +113,11 @@ class GameObject {
   Transform* transform() { return &transform_; }
   const Transform* transform() const { return &transform_; }
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {                // this object and every parent are active
+    for (const Transform* t = &transform_; t; t = t->parent_)
+      if (!t->owner_->active_) return false;
+    return true;
+  }
   void SetActive(bool on);
   bool destroyed() const { return destroyed_; }   // Destroy was called; it goes at the end of the frame
   bool CompareTag(const std::string& t) const { return tag == t; }

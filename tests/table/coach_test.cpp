@@ -77,15 +77,18 @@ TEST_F(CoachTest, ExplainsEachStepOfDealtHands) {
 }
 
 TEST_F(CoachTest, NewPlayerHearsTheRuleOfThumb) {
-  StartLearning(2);
-  std::cerr << "TR " << Stored(keys::TotalRound) << "\n";
-  EXPECT_EQ(DealRound({"4", "2", "5", "3"}, {{Deck::Banker, 10}}).back(),
-            "Closest to 9 wins. It is a natural win for the player.");
+  // The coach reads "TotalRound" once the end of round has counted the hand: stored 1 with a history
+  // record becomes 2 (still new), stored 2 becomes 3. Equal stakes on both hands keep the first-rounds
+  // choice of a new player from reordering the stacked cards.
+  const std::vector<std::pair<int, int>> even = {{Deck::Player, 10}, {Deck::Banker, 10}};
+  Store("Hand0", 19101);
+  StartLearning(1);
+  EXPECT_EQ(DealRound({"4", "2", "5", "3"}, even).back(), "Closest to 9 wins. It is a natural win for the player!");
   EXPECT_FLOAT_EQ(deck->helpRect.y, 0.085f * 1280) << "the default box";
+  StartLearning(1);
+  EXPECT_EQ(DealRound({"4", "4", "5", "5"}, even).back(), "Totals are same. Round results in a push.");
   StartLearning(2);
-  EXPECT_EQ(DealRound({"4", "4", "5", "5"}, {{Deck::Player, 10}}).back(), "Totals are same. Round results in a push.");
-  StartLearning(3);
-  EXPECT_EQ(DealRound({"4", "2", "5", "3"}, {{Deck::Player, 10}}).back(), "It is a natural win for the player!");
+  EXPECT_EQ(DealRound({"4", "2", "5", "3"}, even).back(), "It is a natural win for the player!");
 }
 
 TEST_F(CoachTest, ValueLessonComesOncePerInstall) {

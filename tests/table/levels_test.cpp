@@ -8,6 +8,7 @@
 #include "shell/ad_service_script.h"
 #include "shell/data_script.h"
 #include "shell/shell_table_services.h"
+#include "table/level_ring.h"
 #include "tests/table/table_fixture.h"
 
 namespace {
@@ -76,6 +77,22 @@ TEST_F(LevelsTest, LevelStepMovesOneLevelAndStoresIt) {
     Step();   // at most one change a frame, and the bonus is paid once
     EXPECT_EQ(deck->cash - cash, c.expectCashGain);
   }
+}
+
+TEST_F(LevelsTest, LevelUpTurnsTheLevelRing) {
+  Store(keys::HighestLevel, 9);
+  StartTable();
+  engine::GameObject* ring = engine::FindWithTag("LevelBar");
+  LifeBar* bar = ring ? ring->GetComponent<LifeBar>() : nullptr;
+  if (!bar) GTEST_SKIP() << "this theme has no level ring";
+  bar->viewPoints = 80;
+  int angle = bar->targetAngle;
+  deck->level = 2;
+  deck->points = 250;
+  Step();
+  EXPECT_EQ(bar->targetAngle, angle + 360);
+  EXPECT_EQ(bar->viewPoints, 0);
+  EXPECT_EQ(deck->viewPoints, 0);
 }
 
 TEST_F(LevelsTest, NothingMovesWhileTheOutcomeIsStillShowing) {
@@ -173,6 +190,17 @@ TEST_F(LevelsTest, RestartBonusAfterBankruptcyScalesWithLevelAndGames) {
     if (c.label) EXPECT_EQ(deck->levelOnScreenLabel, c.label);
     EXPECT_FALSE(deck->bankruptSoundPlayed);
   }
+}
+
+TEST_F(LevelsTest, LevelOneNeverPaysEvenBeforeTheLobbyWroteTheHighestLevel) {
+  Store(keys::Cash, 0);
+  engine::PlayerPrefs::DeleteKey(keys::HighestLevel);
+  Store(keys::Points, 50);
+  StartTable();   // straight into the table: "Level" is 1, "HighestLevel" absent
+  deck->bankrupt = true;
+  Frames(0.5f);   // the restart banner shows; the level bonus check runs under it
+  EXPECT_EQ(deck->cash, 1000);
+  EXPECT_EQ(deck->levelOnScreenLabel, "Level 1 Bonus: <color=#fdd017ff>$1,000</color>");
 }
 
 TEST_F(LevelsTest, RestartTextInEveryLanguage) {

@@ -64,7 +64,24 @@ TEST_F(FeltLabelsTest, ChipsLandOnTheLabelsCircles) {
   TableLabels::labelInstance->betCircleBanker->transform()->SetPosition({1.7f, -3.0f, 0});
   EXPECT_FLOAT_EQ(BetCircleCentre(2).x, 1.7f);
   EXPECT_FLOAT_EQ(BetCircleCentre(0).x, -1.5f);
-  EXPECT_FLOAT_EQ(BetCircleCentre(3).y, -2.323022f);
+  EXPECT_FLOAT_EQ(BetCircleCentre(3).y, BetSpotLayoutPoint(3).y);
+}
+
+// A tap on a printed circle must land on that spot's button, which the GUI centres 0.095 H above the
+// spot's projected point: each circle lies under the centre of its button.
+TEST_F(FeltLabelsTest, PrintedCirclesLieUnderTheirButtons) {
+  StartTable();
+  Deck* d = deck;
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const float H = static_cast<float>(d->screenHeight);
+  engine::Vector3 points[5] = {d->chipScreenPositionPlayer, d->chipScreenPositionTie, d->chipScreenPositionBanker,
+                               d->chipScreenPositionPairPlayer, d->chipScreenPositionPairBanker};
+  for (int spot = 0; spot < 5; ++spot) {
+    engine::Vector3 circle = cam->WorldToScreenPoint(BetCircleCentre(spot));
+    EXPECT_NEAR(circle.x, points[spot].x, 1) << spot;
+    EXPECT_NEAR(circle.y, points[spot].y + 0.095f * H, 1) << spot;
+  }
 }
 
 TEST_F(FeltLabelsTest, AStraightLaunchIntoTheTableMakesThemAtFullStrength) {

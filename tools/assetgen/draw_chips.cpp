@@ -145,6 +145,8 @@ Canvas PrizePicture(bool color) {
   }
   Canvas big = DrawChip(color ? 0 : 1, color ? 100 : 1000000, 92);
   c.DrawTurned(big, 80, 78, 1, -12);
+  // A dark plate across the middle, where the amount is written, so it reads over any chip.
+  c.Fill(RoundRect(6, 46, 148, 40, 14), Hex(0x0B0B0B, 0.78f), BoxRect(6, 46, 148, 40));
   return c;
 }
 }  // namespace

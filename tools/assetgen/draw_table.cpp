@@ -42,9 +42,9 @@ Canvas DrawFelt(int theme, int w, int h, bool marks) {
   st.font = Font::SerifBold;
   st.size = 44 * k;
   st.color = WithAlpha(line, 0.3f);
-  DrawText(c, "CORVELLE", w / 2.0f, h * 0.52f, st);
+  DrawText(c, "CORVELLE", w / 2.0f, h * 0.2f, st);
   st.size = 20 * k;
-  DrawText(c, "PUNTO BANCO", w / 2.0f, h * 0.52f + 40 * k, st);
+  DrawText(c, "PUNTO BANCO", w / 2.0f, h * 0.2f + 40 * k, st);
   return c;
 }
 

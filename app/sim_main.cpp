@@ -290,6 +290,9 @@ int Run(const Options& o) {
     return 1;
   }
   std::vector<engine::SpritePtr> pinned = PinPiecePictures(*deck);
+  // The simulator's own taps raise no dust: a cosmetic effect (its randomness is not the deal's) that
+  // only the tool's hurrying would add, several times a round.
+  deck->dust = nullptr;
   frame(false);   // the probes go
 
   Tally t;

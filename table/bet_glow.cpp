@@ -1,5 +1,6 @@
 // The bet glows: colour by spot, the pop on a move and the fade when hidden.
 #include "table/bet_glow.h"
+#include "table/table_labels.h"
 
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
@@ -12,8 +13,6 @@ constexpr engine::Color kHidden{0, 0, 0, 0};
 constexpr engine::Color kRed{1, 0.1f, 0.1f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kYellow{1, 1, 0, 1};
-// The glow picture is drawn this far below the glow's own point, over the circles of its row.
-constexpr float kDrop = 0.93f;
 }  // namespace
 
 std::string BetGlowPicturePath(int theme) {
@@ -37,17 +36,15 @@ void BetGlow::Awake() {
 }
 
 void BetGlow::Start() {
+  // On its row's printed circles (the pair row for type 1).
   engine::Vector3 p = transform()->position();
-  p.y = type == 1 ? -1.385f : -2.44f;
+  p.y = BetSpotLayoutPoint(type == 1 ? 3 : 0).y;
   transform()->SetPosition(p);
   std::string path = BetGlowPicturePath(engine::PlayerPrefs::GetInt(keys::Theme));
   auto* r = GetComponent<engine::SpriteRenderer>();
   if (!r || path.empty()) return;
   engine::SpritePtr loaded = engine::Resources::Load<engine::Sprite>(path);
-  // Anchored above the picture, so the glow's point stays where the row's glows are placed.
-  float height = loaded->size().y * (defaultScale.y != 0 ? defaultScale.y : 1);
-  float pivotY = height > 0 ? loaded->pivot.y + kDrop / height : loaded->pivot.y;
-  r->sprite = engine::MakeSprite(loaded->texture, loaded->rect, {loaded->pivot.x, pivotY}, loaded->pixelsPerUnit, loaded->name);
+  r->sprite = loaded;
 }
 
 engine::Color BetGlow::TargetColor() const {

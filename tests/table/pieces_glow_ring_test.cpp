@@ -2,6 +2,7 @@
 #include "engine/render/render.h"
 #include "table/bet_glow.h"
 #include "table/level_ring.h"
+#include "table/table_labels.h"
 #include "tests/table/table_fixture.h"
 
 class GlowRingTest : public TableTest {
@@ -37,8 +38,9 @@ TEST_F(GlowRingTest, SelectingASpotLightsOnlyItsGlow) {
     }
     EXPECT_NEAR(deck->bigScript->transform()->localScale().x, deck->bigScript->defaultScale.x, 0.01f) << "the pop eased back";
   }
-  EXPECT_FLOAT_EQ(deck->bigScript->transform()->position().y, -2.44f);
-  EXPECT_FLOAT_EQ(deck->smallScript->transform()->position().y, -1.385f);
+  // Each glow sits on its row's printed circles.
+  EXPECT_FLOAT_EQ(deck->bigScript->transform()->position().y, BetCircleCentre(0).y);
+  EXPECT_FLOAT_EQ(deck->smallScript->transform()->position().y, BetCircleCentre(3).y);
 }
 
 TEST_F(GlowRingTest, RingFillFollowsThePoints) {

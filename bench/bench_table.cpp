@@ -61,13 +61,21 @@ struct Table {
     engine::SceneManager::LoadNow("Table");
     Frame(false);
     deck = engine::FindWithTag("deck")->GetComponent<Deck>();
-    for (const engine::Template& t : std::vector<engine::Template>(deck->deck.begin(), deck->deck.end())) {
+    // As the simulator: the pictures of the card and chip pieces stay loaded, and its taps raise no dust.
+    std::vector<engine::Template> templates(deck->deck.begin(), deck->deck.end());
+    for (const engine::Template& t : {deck->chip1, deck->chip5, deck->chip10, deck->chip50, deck->chip100,
+                                      deck->chip500, deck->chip1000, deck->chip10000, deck->chip50000,
+                                      deck->chip100000, deck->chip500000, deck->chip1000000})
+      templates.push_back(t);
+    for (const engine::Template& t : templates) {
+      if (!t || !t->build) continue;
       engine::GameObject* probe = engine::World::Get().Create("probe");
       probe->SetActive(false);
-      if (t && t->build) t->build(*probe);
+      t->build(*probe);
       if (auto* r = probe->GetComponent<engine::SpriteRenderer>(); r && r->sprite) pinned.push_back(r->sprite);
       engine::World::Get().Destroy(probe);
     }
+    deck->dust = nullptr;
     Frame(false);
   }
 

@@ -2,6 +2,7 @@
 #include "tests/e2e/run_program.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,4 +54,36 @@ bool ReadPngSize(const std::string& path, int& width, int& height) {
   width = (h[16] << 24) | (h[17] << 16) | (h[18] << 8) | h[19];
   height = (h[20] << 24) | (h[21] << 16) | (h[22] << 8) | h[23];
   return true;
+}
+
+std::map<std::string, int> ReadStoreInts(const std::string& path) {
+  std::map<std::string, int> values;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE type = 'int'", -1, &st, nullptr) == SQLITE_OK)
+      while (sqlite3_step(st) == SQLITE_ROW)
+        values[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = sqlite3_column_int(st, 1);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return values;
+}
+
+bool WriteStoreInts(const std::string& path, const std::map<std::string, int>& values) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK;
+  sqlite3_stmt* st = nullptr;
+  ok = ok && sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?, 'int', ?)", -1, &st,
+                                nullptr) == SQLITE_OK;
+  for (const auto& [key, value] : values) {
+    if (!ok) break;
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 2, value);
+    ok = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return ok;
 }

@@ -1,5 +1,6 @@
 // Runs a built program of ours with arguments (no shell) and collects its exit code and output.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,3 +13,7 @@ ProgramResult RunProgram(const std::string& path, const std::vector<std::string>
 std::string BinaryDir();                       // the build folder
 std::string MakeTempDir(const std::string& prefix);
 bool ReadPngSize(const std::string& path, int& width, int& height);
+
+// A player's store file read and written with SQLite, as any client of it would.
+std::map<std::string, int> ReadStoreInts(const std::string& path);   // the int values by key (empty if unreadable)
+bool WriteStoreInts(const std::string& path, const std::map<std::string, int>& values);  // insert or replace

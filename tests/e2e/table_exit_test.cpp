@@ -2,7 +2,6 @@
 // rules panel, and the way out through the exit screen's Yes; the store file is read back after the
 // next launch.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <map>
@@ -14,49 +13,17 @@ namespace {
 
 std::string Corvelle() { return BinaryDir() + "/app/corvelle"; }
 
-std::map<std::string, int> ReadInts(const std::string& path) {
-  std::map<std::string, int> values;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE type = 'int'", -1, &st, nullptr) == SQLITE_OK)
-      while (sqlite3_step(st) == SQLITE_ROW)
-        values[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = sqlite3_column_int(st, 1);
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(db);
-  return values;
-}
-
-bool WriteInt(const std::string& path, const std::string& key, int value) {
-  sqlite3* db = nullptr;
-  sqlite3_stmt* st = nullptr;
-  bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-            sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?, 'int', ?)", -1, &st,
-                               nullptr) == SQLITE_OK;
-  if (ok) {
-    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 2, value);
-    ok = sqlite3_step(st) == SQLITE_DONE;
-  }
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  return ok;
-}
-
 }  // namespace
 
 TEST(TableExit, TwoRoundsANewDeckCountAndYesAreKeptForTheNextLaunch) {
   std::string dir = MakeTempDir("corvelle-exit");
   std::string store = dir + "/prefs.sqlite3";
-  // A first launch writes the defaults; the learning mode is then switched off so nothing pauses the deal,
+  // A first launch writes the defaults; then the learning mode is switched off so nothing pauses the
+  // deal, and the level bonus too, so the chips kept are exactly the start plus the two rounds' results.
   auto first = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--lang", "en", "--seconds", "1"});
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  ASSERT_EQ(ReadInts(store)["deckCount"], 6);
-  ASSERT_TRUE(WriteInt(store, "HelpDisabled", 1));
-  // No level bonus either, so the chips kept are exactly the start plus the two rounds' results.
-  ASSERT_TRUE(WriteInt(store, "LevelBonusDisabled", 1));
-  ASSERT_TRUE(WriteInt(store, "Cash", 1000));
+  ASSERT_EQ(ReadStoreInts(store)["deckCount"], 6);
+  ASSERT_TRUE(WriteStoreInts(store, {{"HelpDisabled", 1}, {"LevelBonusDisabled", 1}, {"Cash", 1000}}));
 
   // 720x1280: chip 100 of the rack, the deal button (raised under the first round's hints), then the drawer's buttons; the rules card is drawn at
   // 0.81 of its size about the screen centre, so its deck-count value sits at (440, 554) and the exit
@@ -76,7 +43,7 @@ TEST(TableExit, TwoRoundsANewDeckCountAndYesAreKeptForTheNextLaunch) {
 
   auto next = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--seconds", "1"});
   ASSERT_EQ(next.exitCode, 0) << next.output;
-  auto v = ReadInts(store);
+  auto v = ReadStoreInts(store);
   EXPECT_EQ(v["deckCount"], 8) << "the deck count chosen at the table";
   EXPECT_EQ(v["PenetrationPercentage"], 70);
   EXPECT_GE(v["TotalRound"], 2);

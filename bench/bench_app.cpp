@@ -1,0 +1,53 @@
+// The desktop program's own figures: a software-rendered 720x1280 frame of the demo scene, and the
+// time from starting the program to its first drawn frame (a headless run of one frame with a
+// screenshot, process start and font loading included).
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "app/demo_scene.h"
+#include "engine/backend/software_renderer.h"
+#include "engine/gui/gui.h"
+#include "engine/scenes/scenes.h"
+#include "engine/testing/harness.h"
+
+using namespace engine;
+
+static void BM_DemoFrameSoftwareRendered(benchmark::State& state) {
+  Harness h;
+  RegisterDemoScene();
+  SceneManager::LoadNow("Demo");
+  h.Frames(3);
+  SoftwareRenderer renderer;
+  Texture target(720, 1280);
+  for (auto _ : state) {
+    h.Frame();
+    renderer.Render(GUI::LastDisplayList(), target);
+  }
+}
+BENCHMARK(BM_DemoFrameSoftwareRendered)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
+  const std::string program = std::string(CORVELLE_BENCH_BINARY_DIR) + "/app/corvelle";
+  char dir[] = "/tmp/corvelle-bench-XXXXXX";
+  if (!mkdtemp(dir)) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string shot = std::string(dir) + "/first.png";
+  for (auto _ : state) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      execl(program.c_str(), program.c_str(), "--headless", "--data-dir", dir, "--scene", "Demo", "--frames", "1",
+            "--screenshot", shot.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program failed");
+  }
+}
+BENCHMARK(BM_StartUpToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

@@ -85,6 +85,7 @@ struct Quaternion {
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);  // t clamped to [0, 1]
   Quaternion operator*(Quaternion o) const;
   Vector3 operator*(Vector3 v) const;                    // rotates v
+  bool operator==(const Quaternion&) const = default;
 };
 
 // A 4x4 matrix; the GUI uses it as a 2D affine transform (scale and rotation about a pivot).

@@ -129,9 +129,23 @@ Material* SpriteRenderer::material() {
 Camera::Camera() = default;
 
 Camera* Camera::main() {
+  // Pieces ask for the camera every frame: the last answer is kept while it is still a live, active,
+  // enabled camera on an object tagged "MainCamera", so the search over every object runs only when
+  // that changes.
+  static Camera* cached = nullptr;
+  static uint64_t cachedId = 0;
+  if (cached && World::Get().IsAlive(cachedId)) {
+    GameObject* obj = cached->gameObject();
+    if (obj->tag == "MainCamera" && obj->activeInHierarchy() && cached->enabled) return cached;
+  }
+  cached = nullptr;
   for (GameObject* obj : World::Get().FindGameObjectsWithTag("MainCamera")) {
     if (obj->destroyed() || !obj->activeInHierarchy()) continue;
-    if (Camera* cam = obj->GetComponent<Camera>(); cam && cam->enabled) return cam;
+    if (Camera* cam = obj->GetComponent<Camera>(); cam && cam->enabled) {
+      cached = cam;
+      cachedId = obj->id();
+      return cam;
+    }
   }
   return nullptr;
 }

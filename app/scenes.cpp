@@ -5,8 +5,12 @@
 
 #include "app/demo_scene.h"
 #include "engine/scenes/scenes.h"
+#include "engine/store/store.h"
+#include "shell/lobby_placeholder.h"
 #include "shell/shell_scenes.h"
 #include "table/table_felt.h"
+#include "table/table_keys.h"
+#include "table/table_labels.h"
 #include "table/table_scene.h"
 #include "table_gui/table_gui.h"
 
@@ -19,6 +23,12 @@ void RegisterScenes() {
   engine::SceneManager::Register("Table", 2, [] {
     CreatePersistentObjects();
     BuildTableScene();
+  });
+  // The lobby re-skins the kept table labels for the stored felt and language at each of its starts.
+  engine::SceneManager::Register("MainMenu", 1, [] {
+    BuildLobbyPlaceholderScene();
+    if (TableLabels* labels = TableLabels::labelInstance)
+      labels->SetPictures(engine::PlayerPrefs::GetInt(keys::Theme), engine::PlayerPrefs::GetInt(keys::Language));
   });
   InstallTableGui();
   RegisterDemoScene();

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/loop/loop.h"
+#include "engine/render/render.h"
 #include "engine/scenes/scenes.h"
 #include "engine/services/services.h"
 #include "engine/store/store.h"
@@ -95,13 +96,20 @@ void LobbyPlaceholder::OnGUI() {
     playStyle.fontStyle = FontStyle::Bold;
   }
   GUI::Label(Rect(0, h * 0.25f, w, h * 0.1f), "Corvelle", titleStyle);
-  if (GUI::Button(Rect(w * 0.3f, h * 0.45f, w * 0.4f, h * 0.1f), "Play", playStyle)) PressPlay();
+  // The play button's word in the eight UI languages.
+  static const char* const kPlay[8] = {"Oyna", "Play", "Jugar", "Jogar", "Jouer", "Играть", "开始游戏", "プレイ"};
+  int language = PlayerPrefs::GetInt(shell_keys::Language);
+  const char* play = kPlay[language >= 0 && language < 8 ? language : 1];
+  if (GUI::Button(Rect(w * 0.3f, h * 0.45f, w * 0.4f, h * 0.1f), play, playStyle)) PressPlay();
 }
 
 void BuildLobbyPlaceholderScene() {
   CreatePersistentObjects();   // present already after a launch; made here when a run starts in this scene
   GameObject* camera = World::Get().Create("Main Camera");
   camera->tag = shell_names::MainCameraTag;
+  camera->transform()->SetPosition({0, 0, -10});
+  // The lobby looks down on the same table as the table scene: the kept felt shows, dimmed, behind it.
+  camera->AddComponent<Camera>()->orthographicSize = 6.4f;
   camera->AddComponent<LobbyPlaceholder>();
   camera->AddComponent<LocalNotificationScript>();
   GameObject* assets = World::Get().Create("Assets");

@@ -132,6 +132,27 @@ TableLabels::~TableLabels() {
   if (labelInstance == this) labelInstance = nullptr;
 }
 
+void TableLabels::SetPictures(int theme, int language) {
+  if (LabelSet(theme) == 0) theme = 1;   // the plain set when the felt has none
+  std::vector<engine::SpritePtr> sheet = engine::Resources::LoadAll<engine::Sprite>(LabelSheetPath(theme, language));
+  engine::SpritePtr circle = engine::Resources::Load<engine::Sprite>(BetCirclePicturePath(theme));
+  auto sheetSprite = [&](size_t i) { return i < sheet.size() ? sheet[i] : engine::SpritePtr(); };
+  auto set = [](engine::GameObject* o, engine::SpritePtr sprite) {
+    if (!o) return;
+    if (auto* r = o->GetComponent<engine::SpriteRenderer>()) r->sprite = std::move(sprite);
+  };
+  // Stored order of a sheet: pair, tie, banker, player, player card place, card line, dealer card place.
+  set(playerPairString, sheetSprite(0));
+  set(dealerPairString, sheetSprite(0));
+  set(tieString, sheetSprite(1));
+  set(bankerString, sheetSprite(2));
+  set(playerString, sheetSprite(3));
+  set(playerCardPlace, sheetSprite(4));
+  set(cardLine, sheetSprite(5));
+  set(dealerCardPlace, sheetSprite(6));
+  for (int spot = 0; spot < 5; ++spot) set(BetCircle(spot), circle);
+}
+
 engine::GameObject* CreateTableLabels() {
   engine::World& world = engine::World::Get();
   engine::GameObject* root = world.Create("TableLabels");

@@ -23,6 +23,7 @@ class TableLabels : public engine::Behaviour {
   ~TableLabels() override;
 
   engine::GameObject* BetCircle(int spot) const;   // the circle object of a spot (BetCircle order), or null
+  void SetPictures(int theme, int language);       // the words and circles of a felt theme and language
 };
 
 // The world centre of a bet spot's circle: the labels' circle object, or the table's layout point when

@@ -48,6 +48,7 @@ struct State {
   std::unordered_map<int, float> dragStart;       // scroll bar id -> pointer y where the thumb drag began
   std::unordered_map<int, float> dragScroll;      // scroll bar id -> scroll y where it began
   int passCount = 0;
+  std::vector<Behaviour*> withGui;  // this frame's components that have a GUI pass
   bool focusDrawn = false;         // the focused text field was drawn in this round's repaint
   std::function<void(bool)> textInputHook;
 };

@@ -120,9 +120,14 @@ void Prune(const std::vector<Behaviour*>& list) {
 
 namespace GUI {
 
-void RunPasses(const std::vector<Behaviour*>& behaviours, const std::vector<InputEvent>& events) {
+void RunPasses(const std::vector<Behaviour*>& all, const std::vector<InputEvent>& events) {
   State& s = S();
   s.passCount = 0;
+  // Only components with a GUI pass of their own take part.
+  std::vector<Behaviour*>& behaviours = s.withGui;
+  behaviours.clear();
+  for (Behaviour* b : all)
+    if (b->hasOnGUI()) behaviours.push_back(b);
   Prune(behaviours);
   for (const InputEvent& in : events) {
     Event ev = FromInput(in);

@@ -111,7 +111,7 @@ void FrameLoop::Frame(float realDt) {
     Time::time = Time::fixedTime;
     Time::deltaTime = Time::fixedDeltaTime;
     Time::inFixedTimeStep = true;
-    ForEachLive([](Behaviour* b) { b->FixedUpdate(); });
+    ForEachLive([](Behaviour* b) { if (b->hasFixedUpdate()) b->FixedUpdate(); });
     Time::inFixedTimeStep = false;
     world.RunPendingStarts();
   }
@@ -120,7 +120,7 @@ void FrameLoop::Frame(float realDt) {
   Time::timeSinceLevelLoad += dt;
   Time::deltaTime = dt;
 
-  ForEachLive([](Behaviour* b) { b->Update(); });
+  ForEachLive([](Behaviour* b) { if (b->hasUpdate()) b->Update(); });
   RunDueRoutines();
   world.DestroyDue(Time::time);
   if (A().gui) A().gui(world.Behaviours());

@@ -83,20 +83,26 @@ class Behaviour : public Component {
   virtual void Awake() {}                        // at creation (for a loaded scene: after all its objects exist)
   virtual void OnEnable() {}
   virtual void Start() {}                        // before its first Update or FixedUpdate
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void OnGUI() {}
+  // The base bodies of these three only note that the class has none of its own, so the loop and the
+  // GUI stop calling them (a class that overrides one never reaches the base body).
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
+  virtual void Update() { noUpdate_ = true; }
+  virtual void OnGUI() { noOnGUI_ = true; }
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnLevelWasLoaded(int level) {}    // kept objects, after a scene load
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
   bool started() const { return started_; }
+  bool hasFixedUpdate() const { return !noFixedUpdate_; }   // false once the base FixedUpdate ran
+  bool hasUpdate() const { return !noUpdate_; }
+  bool hasOnGUI() const { return !noOnGUI_; }
  private:
   friend class World;
   friend class GameObject;
   bool enabled_ = true;
   bool awoken_ = false;
+  bool noFixedUpdate_ = false, noUpdate_ = false, noOnGUI_ = false;
   bool started_ = false;
 };
 

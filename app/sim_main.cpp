@@ -60,18 +60,6 @@ struct Options {
   std::string dataDir;
 };
 
-// Nothing leaves the simulator: no analytics, no game service, no video bonus.
-class SilentServices : public TableServices {
- public:
-  void SendAnalytics(const std::string&, const std::string&, const std::string&, int64_t) override {}
-  bool IsSignedIn() override { return false; }
-  void ReportProgress(const std::string&) override {}
-  void ReportScore(const std::string&, int64_t) override {}
-  int GameCount() override { return 1; }
-  float ScaleFactor() override { return 1; }
-  bool IsRewardedVideoAvailable() override { return false; }
-};
-
 const char* kUsage =
     "usage: corvelle-sim --rounds N [--decks D] [--penetration P] [--commission C] [--seed S]\n"
     "                    [--stake SPOT=AMOUNT]... [--new-player] [--data-dir DIR]\n"
@@ -240,7 +228,7 @@ int Run(const Options& o) {
   engine::Random::SeedAll(o.seed);
   engine::Screen::width = 720;
   engine::Screen::height = 1280;
-  TableServices::Set(std::make_shared<SilentServices>());
+  TableServices::Set(std::make_shared<SilentTableServices>());
 
   int64_t need = 0;
   for (int64_t s : o.stakes) need += s;

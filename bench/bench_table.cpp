@@ -26,17 +26,6 @@
 
 namespace {
 
-class QuietServices : public TableServices {
- public:
-  void SendAnalytics(const std::string&, const std::string&, const std::string&, int64_t) override {}
-  bool IsSignedIn() override { return false; }
-  void ReportProgress(const std::string&) override {}
-  void ReportScore(const std::string&, int64_t) override {}
-  int GameCount() override { return 1; }
-  float ScaleFactor() override { return 1; }
-  bool IsRewardedVideoAvailable() override { return false; }
-};
-
 // The table as the simulator sets it up, started once per program and shared by the benchmarks.
 struct Table {
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
@@ -52,7 +41,7 @@ struct Table {
     engine::Random::SeedAll(1);
     engine::Screen::width = 720;
     engine::Screen::height = 1280;
-    TableServices::Set(std::make_shared<QuietServices>());
+    TableServices::Set(std::make_shared<SilentTableServices>());
     engine::PlayerPrefs::SetInt(keys::DeckCount, 8);
     engine::PlayerPrefs::SetInt(keys::HelpDisabled, 1);
     engine::PlayerPrefs::SetInt(keys::TotalRound, 2);

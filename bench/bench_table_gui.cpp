@@ -20,17 +20,9 @@
 
 namespace {
 
-class QuietServices : public TableServices {
- public:
-  void SendAnalytics(const std::string&, const std::string&, const std::string&, int64_t) override {}
-  bool IsSignedIn() override { return false; }
-  void ReportProgress(const std::string&) override {}
-  void ReportScore(const std::string&, int64_t) override {}
-};
-
 // A table in its betting phase with chips on three spots.
 Deck* StartBetting(engine::Harness& h) {
-  TableServices::Set(std::make_shared<QuietServices>());
+  TableServices::Set(std::make_shared<SilentTableServices>());
   InstallTableGui();
   engine::PlayerPrefs::SetInt(keys::Cash, 250000);
   engine::PlayerPrefs::SetInt(keys::TotalRound, 100);

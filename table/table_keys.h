@@ -1,15 +1,28 @@
 // The stored keys, analytics names and achievement names the table uses, each written once.
 #pragma once
 
+#include "shell/shell_keys.h"
+
 namespace keys {
+// Keys the app shell reads or writes as well, each written once there.
+using shell_keys::Cash;
+using shell_keys::Commission;
+using shell_keys::GDPRConsent;
+using shell_keys::GameStartCount;
+using shell_keys::HighestLevel;
+using shell_keys::Language;
+using shell_keys::Level;
+using shell_keys::NotificationsDisabled;
+using shell_keys::PenetrationPercentage;
+using shell_keys::PlayedOnce;
+using shell_keys::Theme;
+using shell_keys::TipOfTheDay;
+using shell_keys::TotalRound;
+using shell_keys::DeckCount;
+
 // Money, level and round statistics.
-inline constexpr char Cash[] = "Cash";
 inline constexpr char HighestCash[] = "HighestCash";
-inline constexpr char Level[] = "Level";
-inline constexpr char HighestLevel[] = "HighestLevel";
 inline constexpr char Points[] = "Points";
-inline constexpr char PlayedOnce[] = "PlayedOnce";
-inline constexpr char TotalRound[] = "TotalRound";
 inline constexpr char TotalTime[] = "TotalTime";
 inline constexpr char TotalBet[] = "TotalBet";
 inline constexpr char TotalWin[] = "TotalWin";
@@ -30,22 +43,13 @@ inline constexpr char Hand[] = "Hand";        // followed by the history index, 
 inline constexpr char CashDif[] = "CashDif";  // followed by the same index
 inline constexpr char CanOfferRate[] = "CanOfferRate";
 // Table rules and settings.
-inline constexpr char DeckCount[] = "deckCount";
-inline constexpr char PenetrationPercentage[] = "PenetrationPercentage";
-inline constexpr char Commission[] = "Commission";
-inline constexpr char Language[] = "Language";
-inline constexpr char Theme[] = "Theme";
 inline constexpr char CardTheme[] = "CardTheme";
 inline constexpr char ChipTheme[] = "ChipTheme";
-inline constexpr char GameStartCount[] = "GameStartCount";
 inline constexpr char HelpDisabled[] = "HelpDisabled";
 inline constexpr char UseHandGestures[] = "UseHandGestures";
 inline constexpr char UseTouchGestures[] = "UseTouchGestures";
-inline constexpr char NotificationsDisabled[] = "NotificationsDisabled";
 inline constexpr char LevelBonusDisabled[] = "LevelBonusDisabled";
 inline constexpr char CardTotalDisabled[] = "CardTotalDisabled";
-inline constexpr char GDPRConsent[] = "GDPRConsent";
-inline constexpr char TipOfTheDay[] = "TipOfTheDay";
 // One-time hints.
 inline constexpr char SelectingShown[] = "SelectingShown";
 inline constexpr char BettingShown[] = "BettingShown";

@@ -23,3 +23,17 @@ class TableServices {
   static TableServices& Get();                                 // the services in use
   static void Set(std::shared_ptr<TableServices> services);    // replaces them (nullptr: the default)
 };
+
+// Services that send nothing and answer as a lone player offline: no analytics, no game service, no
+// video, one game, panels at full scale. The simulator and the benchmarks use them.
+class SilentTableServices : public TableServices {
+ public:
+  void SendAnalytics(const std::string&, const std::string&, const std::string&, int64_t) override {}
+  bool IsSignedIn() override { return false; }
+  void ReportProgress(const std::string&) override {}
+  void ReportScore(const std::string&, int64_t) override {}
+  int GameCount() override { return 1; }
+  float ScaleFactor() override { return 1; }
+  bool IsRewardedVideoAvailable() override { return false; }
+  void ShowRewardedVideo() override {}
+};

@@ -10,6 +10,7 @@
 
 #include "engine/culture/culture.h"
 #include "engine/core/log.h"
+#include "tests/engine/scoped_env.h"
 
 using namespace engine;
 
@@ -19,28 +20,6 @@ namespace {
 class CultureTest : public ::testing::Test {
  protected:
   void TearDown() override { Culture::SetCurrent(""); }
-};
-
-// Sets or clears locale variables for one test and puts the old values back.
-class ScopedEnv {
- public:
-  ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> vars) {
-    for (auto [name, value] : vars) {
-      const char* old = std::getenv(name);
-      saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-      if (value) setenv(name, value, 1);
-      else unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    for (auto& [name, value] : saved_) {
-      if (value) setenv(name.c_str(), value->c_str(), 1);
-      else unsetenv(name.c_str());
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 const std::string kNarrowNbsp = "\u202F";

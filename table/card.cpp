@@ -7,6 +7,14 @@
 #include "engine/time/time.h"
 #include "table/piece_ease.h"
 
+namespace {
+// The turn of a card in the shoe and on its way back to it (worked out once: cards ask every frame).
+const engine::Quaternion& ShoeRotation() {
+  static const engine::Quaternion rotation = engine::Quaternion::Euler(0, 0, 20);
+  return rotation;
+}
+}  // namespace
+
 const char* const kCardRanks[13] = {"ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king"};
 
 void Card::Awake() {
@@ -18,7 +26,7 @@ void Card::Awake() {
 
 void Card::Start() {
   SetSharedAlpha(1);   // dealing makes every card on the table opaque, fading ones included
-  transform()->SetRotation(engine::Quaternion::Euler(0, 0, 20));
+  transform()->SetRotation(ShoeRotation());
 }
 
 float Card::SharedAlpha() const {
@@ -45,7 +53,7 @@ void Card::Update() {
     clearTimer -= 2 * dt;
     SetSharedAlpha(clearTimer);
     t->SetPosition(PieceEase(t->position(), {2.29f, 3.14f, 0}, 7));
-    t->SetRotation(engine::Quaternion::Slerp(t->rotation(), engine::Quaternion::Euler(0, 0, 20), engine::Mathf::Clamp01(6 * dt)));
+    t->SetRotation(engine::Quaternion::Slerp(t->rotation(), ShoeRotation(), engine::Mathf::Clamp01(6 * dt)));
   }
 }
 

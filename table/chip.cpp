@@ -10,6 +10,19 @@
 #include "table/piece_ease.h"
 #include "table/table_labels.h"
 
+namespace {
+// The table's Deck. Every chip asks each frame, so the one found is kept and looked up by its tag again
+// only once it is gone, inactive or retagged.
+Deck* TableDeck() {
+  static engine::Ref<Deck> kept;
+  if (Deck* d = kept.get(); d && d->gameObject()->activeInHierarchy() && d->gameObject()->CompareTag("deck")) return d;
+  engine::GameObject* table = engine::FindWithTag("deck");
+  Deck* d = table ? table->GetComponent<Deck>() : nullptr;
+  kept = d;
+  return d;
+}
+}  // namespace
+
 void Chip::Awake() {
   if (auto* r = GetComponent<engine::SpriteRenderer>()) r->material();
 }
@@ -20,8 +33,7 @@ void Chip::Start() {
   timer = 0.55f;
   rand = rng.Range(-120, 120);
   int spot = 0;
-  if (engine::GameObject* table = engine::FindWithTag("deck"))
-    if (Deck* deck = table->GetComponent<Deck>()) spot = deck->selectedBetCircle;
+  if (Deck* deck = TableDeck()) spot = deck->selectedBetCircle;
   engine::Vector3 c = BetCircleCentre(spot);
   x = rng.Range(c.x - 0.1f, c.x + 0.1f);
   y = rng.Range(c.y - 0.05f, c.y + 0.05f);
@@ -39,8 +51,7 @@ void Chip::Update() {
     engine::Vector3 e = t->eulerAngles();
     t->SetEulerAngles({e.x, e.y, e.z + static_cast<float>(rand) * dt});
   }
-  Deck* deck = nullptr;
-  if (engine::GameObject* table = engine::FindWithTag("deck")) deck = table->GetComponent<Deck>();
+  Deck* deck = TableDeck();
   engine::Vector3 p = t->position();
   engine::Vector3 target{x, y, 0};
   float rate = 5;

@@ -11,9 +11,15 @@ namespace {
 constexpr int kRingQueue = 4000;
 constexpr engine::Color kHighLevelGreen{0.08235294f, 0.88235295f, 0, 1};
 
+// The table's Deck. The ring asks every step and frame, so the one found is kept and looked up by its
+// tag again only once it is gone, inactive or retagged.
 Deck* TableDeck() {
+  static engine::Ref<Deck> kept;
+  if (Deck* d = kept.get(); d && d->gameObject()->activeInHierarchy() && d->gameObject()->CompareTag("deck")) return d;
   engine::GameObject* o = engine::FindWithTag("deck");
-  return o ? o->GetComponent<Deck>() : nullptr;
+  Deck* d = o ? o->GetComponent<Deck>() : nullptr;
+  kept = d;
+  return d;
 }
 
 int LevelFontSize(int level) {

@@ -31,19 +31,35 @@ Color Color::FromRGBA8(uint32_t v) {
 
 // ---- Quaternion: Euler angles applied z, then x, then y (the order the game's engine used) ----
 
-Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-  const float d2r = Mathf::PI / 180.0f * 0.5f;
-  float cx = std::cos(xDeg * d2r), sx = std::sin(xDeg * d2r);
-  float cy = std::cos(yDeg * d2r), sy = std::sin(yDeg * d2r);
-  float cz = std::cos(zDeg * d2r), sz = std::sin(zDeg * d2r);
-  Quaternion qx{sx, 0, 0, cx}, qy{0, sy, 0, cy}, qz{0, 0, sz, cz};
-  return qy * qx * qz;
+namespace {
+[[gnu::always_inline]] inline Quaternion Mul(const Quaternion& a, const Quaternion& o) {
+  return {a.w * o.x + a.x * o.w + a.y * o.z - a.z * o.y, a.w * o.y - a.x * o.z + a.y * o.w + a.z * o.x,
+          a.w * o.z + a.x * o.y - a.y * o.x + a.z * o.w, a.w * o.w - a.x * o.x - a.y * o.y - a.z * o.z};
 }
 
-Quaternion Quaternion::operator*(Quaternion o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-          w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+// The table's pieces mostly turn about z alone, so many angles here are zero. For a zero argument
+// the library functions return exactly these values (cos 1, sin/asin/atan2 the zero itself, keeping its
+// sign), so the shortcuts only skip the calls; every result stays bit for bit the same.
+void CosSin(float a, float& c, float& s) {
+  if (a == 0) { c = 1; s = a; return; }
+  c = std::cos(a);
+  s = std::sin(a);
 }
+float Asin(float v) { return v == 0 ? v : std::asin(v); }
+float Atan2(float y, float x) { return y == 0 && x > 0 ? y : std::atan2(y, x); }
+}  // namespace
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+  const float d2r = Mathf::PI / 180.0f * 0.5f;
+  float cx, sx, cy, sy, cz, sz;
+  CosSin(xDeg * d2r, cx, sx);
+  CosSin(yDeg * d2r, cy, sy);
+  CosSin(zDeg * d2r, cz, sz);
+  Quaternion qx{sx, 0, 0, cx}, qy{0, sy, 0, cy}, qz{0, 0, sz, cz};
+  return Mul(Mul(qy, qx), qz);
+}
+
+Quaternion Quaternion::operator*(Quaternion o) const { return Mul(*this, o); }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
   Vector3 u{x, y, z};
@@ -57,18 +73,18 @@ Vector3 Quaternion::eulerAngles() const {
   float xy = x * y, xz = x * z, yz = y * z, wx = w * x, wy = w * y, wz = w * z;
   float m12 = 2 * (yz - wx);  // row 1, column 2
   float sinX = Mathf::Clamp(-m12, -1.0f, 1.0f);
-  float ex = std::asin(sinX);
+  float ex = Asin(sinX);
   float ey, ez;
   if (std::fabs(sinX) < 0.9999f) {
-    ey = std::atan2(2 * (xz + wy), 1 - 2 * (xx + yy));
-    ez = std::atan2(2 * (xy + wz), 1 - 2 * (xx + zz));
+    ey = Atan2(2 * (xz + wy), 1 - 2 * (xx + yy));
+    ez = Atan2(2 * (xy + wz), 1 - 2 * (xx + zz));
   } else {
-    ey = std::atan2(-2 * (xz - wy), 1 - 2 * (yy + zz));
+    ey = Atan2(-2 * (xz - wy), 1 - 2 * (yy + zz));
     ez = 0;
   }
   auto deg = [](float r) {
     float d = r * 180.0f / Mathf::PI;
-    d = std::fmod(d, 360.0f);
+    if (!(std::fabs(d) < 360.0f)) d = std::fmod(d, 360.0f);   // fmod leaves a smaller value as it is
     if (d < 0) d += 360.0f;
     if (d >= 359.9999f) d = 0;
     return d;

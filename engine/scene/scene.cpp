@@ -20,10 +20,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::SetPosition(Vector3 p) {
-  if (!parent_) { localPosition_ = p; return; }
+void Transform::SetPositionUnderParent(Vector3 p) {
   Vector3 rel = p - parent_->position();
   Quaternion inv = parent_->rotation();
   inv = {-inv.x, -inv.y, -inv.z, inv.w};
@@ -31,8 +28,6 @@ void Transform::SetPosition(Vector3 p) {
   Vector3 r = inv * rel;
   localPosition_ = {s.x != 0 ? r.x / s.x : 0, s.y != 0 ? r.y / s.y : 0, s.z != 0 ? r.z / s.z : 0};
 }
-
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quaternion q) {
   if (parent_) {
@@ -84,8 +79,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 // ---- Component / Behaviour ----
-
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::tag() const {
   static const std::string none;

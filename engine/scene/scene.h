@@ -20,11 +20,12 @@ class Behaviour;
 
 class Transform {
  public:
-  Vector3 position() const;                      // world position
-  void SetPosition(Vector3 p);
+  // position, SetPosition and rotation are inline for a root object (the per-frame case of most pieces).
+  Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }   // world position
+  void SetPosition(Vector3 p) { if (parent_) SetPositionUnderParent(p); else localPosition_ = p; }
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-  Quaternion rotation() const;                   // world rotation
+  Quaternion rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }   // world rotation
   void SetRotation(Quaternion q);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 deg);              // world rotation from Euler degrees (kept exactly as given)
@@ -42,6 +43,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
+  void SetPositionUnderParent(Vector3 p);
   GameObject* owner_ = nullptr;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -147,6 +149,8 @@ class GameObject {
   // GetComponent's answers by requested type (the found component as that type, or null), until a component is added.
   mutable std::vector<std::pair<const std::type_info*, void*>> lookup_;
 };
+
+inline Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 // A template (prefab): a named recipe that adds components and children to a fresh object.
 struct TemplateDef {
@@ -268,7 +272,7 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
   std::vector<T*> out;
   for (auto& o : objects_)
-    if (!o->destroyed_ && o->activeInHierarchy())
+    if (!o->destroyed_ && o->activeInHierarchy() && o->GetComponent<T>())   // the remembered answer skips most objects
       for (auto& c : o->components_)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   return out;

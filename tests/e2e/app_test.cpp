@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/render/texture.h"
 #include "tests/e2e/run_program.h"
 
 namespace {
@@ -42,4 +43,29 @@ TEST(Program, HeadlessScriptWritesScreenshotsOfTheScreenSize) {
     EXPECT_EQ(w, 360);
     EXPECT_EQ(h, 640);
   }
+}
+
+// The demo's golden title is drawn where its label is, and nowhere near the foot of the screen.
+TEST(Program, DemoScreenshotShowsTheTitleWhereItsLabelIs) {
+  std::string dir = MakeTempDir("corvelle-demo");
+  auto r = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--scene", "Demo", "--frames", "5",
+                                   "--screenshot", dir + "/demo.png"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::TexturePtr shot = engine::LoadTextureFile(dir + "/demo.png");
+  ASSERT_TRUE(shot && !shot->empty());
+  ASSERT_EQ(shot->width(), 720);
+  ASSERT_EQ(shot->height(), 1280);
+  auto golden = [&](int y0, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < shot->width(); ++x) {
+        uint32_t p = shot->GetPixel(x, y);
+        int red = p >> 24 & 255, green = p >> 16 & 255, blue = p >> 8 & 255;
+        count += red > 200 && green > 160 && blue < 140;
+      }
+    return count;
+  };
+  // The title's label spans 2 % to 8 % of the height.
+  EXPECT_GT(golden(static_cast<int>(1280 * 0.02f), static_cast<int>(1280 * 0.08f)), 500);
+  EXPECT_EQ(golden(1280 - 60, 1280), 0);
 }

@@ -1,0 +1,50 @@
+// A player who taps, swipes and presses keys anywhere, at random moments, from the launch through the
+// lobby to the table and its panels: the program must keep running, end cleanly and leave a store
+// file whose values make sense.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "tests/e2e/run_program.h"
+
+namespace {
+std::string RandomScript(unsigned seed, const std::string& shot) {
+  std::mt19937 rng(seed);
+  auto x = [&] { return std::uniform_int_distribution<int>(0, 719)(rng); };
+  auto y = [&] { return std::uniform_int_distribution<int>(0, 1279)(rng); };
+  std::string s = "wait 1\ntap 360 640\nwait 2\n";   // Play, then the table
+  for (int i = 0; i < 300; ++i) {
+    int kind = std::uniform_int_distribution<int>(0, 19)(rng);
+    if (kind < 15) s += "tap " + std::to_string(x()) + " " + std::to_string(y()) + "\n";
+    else if (kind < 17) s += "swipe " + std::to_string(x()) + " " + std::to_string(y()) + " " + std::to_string(x()) +
+                             " " + std::to_string(y()) + " 0.2\n";
+    else if (kind < 18) s += "hold " + std::to_string(x()) + " " + std::to_string(y()) + " 1.3\n";
+    else if (kind < 19) s += "key back\n";
+    else s += "key menu\n";
+    s += "wait " + std::to_string(std::uniform_int_distribution<int>(5, 60)(rng) / 100.0) + "\n";
+  }
+  return s + "screenshot " + shot + "\n";
+}
+}  // namespace
+
+TEST(RandomInput, ThreeHundredInputsInTwoLanguagesEndCleanly) {
+  for (auto [seed, lang] : {std::pair{3u, "en"}, std::pair{8u, "ja"}}) {
+    std::string dir = MakeTempDir("corvelle-random");
+    std::ofstream(dir + "/s.txt") << RandomScript(seed, dir + "/end.png");
+    auto r = RunProgram(BinaryDir() + "/app/corvelle",
+                        {"--headless", "--data-dir", dir, "--lang", lang, "--seed", std::to_string(seed), "--script",
+                         dir + "/s.txt"});
+    ASSERT_EQ(r.exitCode, 0) << lang << "\n" << r.output;
+    auto v = ReadStoreInts(dir + "/prefs.sqlite3");
+    EXPECT_EQ(v["GameStartCount"], 1) << lang;
+    EXPECT_EQ(v["PlayedOnce"], 1) << lang << ": the table was reached";
+    EXPECT_GE(v["Cash"], 0) << lang;
+    EXPECT_GE(v["Level"], 1) << lang;
+    EXPECT_TRUE(v["deckCount"] == 1 || v["deckCount"] == 2 || v["deckCount"] == 4 || v["deckCount"] == 6 ||
+                v["deckCount"] == 8)
+        << lang << " " << v["deckCount"];
+    int w = 0, h = 0;
+    EXPECT_TRUE(ReadPngSize(dir + "/end.png", w, h)) << lang;
+  }
+}

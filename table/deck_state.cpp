@@ -224,10 +224,10 @@ bool Deck::CommitRound() {
   bankerPair = playerPair = playerWon = playerLost = playerPushed = false;
   buttonPressed = true;
   if (helpOn && PlayerPrefs::GetInt(keys::TotalRound) <= 3) {
-    float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
+    float half = static_cast<float>(screenWidth / 2), H = static_cast<float>(screenHeight);
     helpOnScreen = 4;
     PlaySound(soundPop);
-    helpRect = {W / 2 - 0.2f * H, 0.34f * H, 0.4f * H, 0.17f * H};
+    helpRect = {half - 0.2f * H, 0.34f * H, 0.4f * H, 0.17f * H};
     styleBubble->normal.background = bubbleNeutral;
     helpString = texts::Pick(texts::kDealBubble, language);
   }

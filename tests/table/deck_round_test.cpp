@@ -169,12 +169,17 @@ TEST_F(RoundTest, AchievementsNeedSignInAndNetwork) {
     std::vector<const char*> reported, notReported;
   } cases[] = {
       {"a paid natural leaving cash above 100,000", true, true, 200000, -1, kPlayerNineOverFive, Deck::Player, 100,
-       {achievements::Win, achievements::Natural, achievements::Dollars100000},
+       {achievements::Win, achievements::Natural, achievements::SameSuitNatural, achievements::Dollars100000},
        {achievements::Dollars10000, achievements::Dollars1000, achievements::Millionaire, achievements::FiveTimesInAMinute}},
       {"fivefold cash within a minute", true, true, 100, -1, kPlayerPairOfThreesLosesToNine, Deck::PairPlayer, 50,
        {achievements::FiveTimesInAMinute}, {}},
       {"fivefold from a start with no chips does not count", true, true, 0, 100, kPlayerNineOverFive, Deck::Player, 10,
        {achievements::Win}, {achievements::FiveTimesInAMinute}},
+      {"a three-card nine on the Player", true, true, 1000, -1, {"10", "jack", "4", "queen", "5", "king"}, Deck::Player, 10,
+       {achievements::Win, achievements::NineWithThreeCards},
+       {achievements::Natural, achievements::WinWithOne, achievements::SameSuitNatural}},
+      {"a Player win with 1 against 0", true, true, 1000, -1, {"ace", "jack", "10", "queen", "10", "king"}, Deck::Player, 10,
+       {achievements::Win, achievements::WinWithOne}, {achievements::NineWithThreeCards, achievements::Natural}},
       {"signed out", false, true, 200000, -1, kPlayerNineOverFive, Deck::Player, 100, {}, {achievements::Win}},
       {"no network", true, false, 200000, -1, kPlayerNineOverFive, Deck::Player, 100, {}, {achievements::Win}},
   };

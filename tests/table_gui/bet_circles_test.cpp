@@ -110,17 +110,20 @@ TEST_F(BetCirclesTest, AllChipsOnTheTableReportTheAllInWithThePlayerBet) {
 }
 
 TEST_F(BetCirclesTest, LearningBubbleAtTheDealOnlyInTheFirstThreeRounds) {
-  struct Case { int totalRound; bool bubble; } cases[] = {{1, true}, {3, true}, {4, false}};
+  // The bubble's left edge is W/2 in whole pixels less 0.2 H, also on a screen of odd width.
+  struct Case { int totalRound; bool bubble; int width; } cases[] = {{1, true, 720}, {3, true, 721}, {4, false, 720}};
   for (auto& c : cases) {
     Store(keys::HelpDisabled, 0);
     Store(keys::TotalRound, c.totalRound);
     StartBetting(1);
     Bet(Deck::Player, 10);
+    deck->screenWidth = c.width;
     harness->Frame();
     PressDeal();
     ASSERT_TRUE(deck->betMade);
     EXPECT_EQ(deck->helpOnScreen > 0, c.bubble) << c.totalRound;
     if (c.bubble) {
+      EXPECT_FLOAT_EQ(deck->helpRect.x, static_cast<float>(c.width / 2) - 0.2f * 1280) << c.width;
       Frames(0.5f);
       ASSERT_NE(Style("styleBubble"), nullptr);
       EXPECT_EQ(Style("styleBubble")->plainText, "Now, Player and banker will get 2 cards each.");

@@ -82,6 +82,27 @@ RGBA Canvas::Get(int x, int y) const {
   return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
 }
 
+void Canvas::AddBilinear(float u, float v, float acc[4]) const {
+  int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
+  float fu = u - iu, fv = v - iv;
+  for (int k = 0; k < 4; ++k) {
+    int su = iu + (k & 1), sv = iv + (k >> 1);
+    float wgt = ((k & 1) ? fu : 1 - fu) * ((k >> 1) ? fv : 1 - fv);
+    if (su < 0 || sv < 0 || su >= w_ || sv >= h_ || wgt <= 0) continue;
+    const float* p = &px_[(static_cast<size_t>(sv) * w_ + su) * 4];
+    for (int c = 0; c < 4; ++c) acc[c] += p[c] * wgt;
+  }
+}
+
+void Canvas::BlendOver(int x, int y, const float acc[4], float scale) {
+  float a = std::min(1.0f, acc[3] * scale);
+  if (a <= 0) return;
+  float* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
+  float k = 1 - a;
+  for (int c = 0; c < 3; ++c) p[c] = acc[c] * scale + p[c] * k;
+  p[3] = a + p[3] * k;
+}
+
 void Canvas::Draw(const Canvas& src, float x, float y, float scale, float alpha) {
   if (scale <= 0) return;
   int dx0 = std::max(0, static_cast<int>(std::floor(x)));
@@ -96,23 +117,9 @@ void Canvas::Draw(const Canvas& src, float x, float y, float scale, float alpha)
         for (int sx = 0; sx < n; ++sx) {
           float u = (xx + (sx + 0.5f) / n - x) / scale - 0.5f;
           float v = (yy + (sy + 0.5f) / n - y) / scale - 0.5f;
-          int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
-          float fu = u - iu, fv = v - iv;
-          for (int k = 0; k < 4; ++k) {
-            int su = iu + (k & 1), sv = iv + (k >> 1);
-            float wgt = ((k & 1) ? fu : 1 - fu) * ((k >> 1) ? fv : 1 - fv);
-            if (su < 0 || sv < 0 || su >= src.w_ || sv >= src.h_ || wgt <= 0) continue;
-            const float* p = &src.px_[(static_cast<size_t>(sv) * src.w_ + su) * 4];
-            for (int c = 0; c < 4; ++c) acc[c] += p[c] * wgt;
-          }
+          src.AddBilinear(u, v, acc);
         }
-      float inv = alpha / (n * n);
-      float a = acc[3] * inv;
-      if (a <= 0) continue;
-      float* p = &px_[(static_cast<size_t>(yy) * w_ + xx) * 4];
-      float k = 1 - std::min(1.0f, a);
-      for (int c = 0; c < 3; ++c) p[c] = acc[c] * inv + p[c] * k;
-      p[3] = std::min(1.0f, a) + p[3] * k;
+      BlendOver(xx, yy, acc, alpha / (n * n));
     }
 }
 
@@ -129,23 +136,9 @@ void Canvas::DrawTurned(const Canvas& src, float cx, float cy, float scale, floa
           float dx = xx + (sx + 0.5f) / n - cx, dy = yy + (sy + 0.5f) / n - cy;
           float u = (dx * cs + dy * sn) / scale + src.w_ / 2.0f - 0.5f;   // inverse rotation
           float v = (-dx * sn + dy * cs) / scale + src.h_ / 2.0f - 0.5f;
-          int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
-          float fu = u - iu, fv = v - iv;
-          for (int k = 0; k < 4; ++k) {
-            int su = iu + (k & 1), sv = iv + (k >> 1);
-            float wgt = ((k & 1) ? fu : 1 - fu) * ((k >> 1) ? fv : 1 - fv);
-            if (su < 0 || sv < 0 || su >= src.w_ || sv >= src.h_ || wgt <= 0) continue;
-            const float* p = &src.px_[(static_cast<size_t>(sv) * src.w_ + su) * 4];
-            for (int c = 0; c < 4; ++c) acc[c] += p[c] * wgt;
-          }
+          src.AddBilinear(u, v, acc);
         }
-      float inv = alpha / (n * n);
-      float a = std::min(1.0f, acc[3] * inv);
-      if (a <= 0) continue;
-      float* p = &px_[(static_cast<size_t>(yy) * w_ + xx) * 4];
-      float k = 1 - a;
-      for (int c = 0; c < 3; ++c) p[c] = acc[c] * inv + p[c] * k;
-      p[3] = a + p[3] * k;
+      BlendOver(xx, yy, acc, alpha / (n * n));
     }
 }
 

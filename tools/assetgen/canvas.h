@@ -41,6 +41,8 @@ class Canvas {
   RGBA Get(int x, int y) const;                              // straight alpha
   bool SavePng(const std::string& file) const;
  private:
+  void AddBilinear(float u, float v, float acc[4]) const;   // acc += this picture sampled at (u, v)
+  void BlendOver(int x, int y, const float acc[4], float scale);         // acc x scale, premultiplied, over (x, y)
   int w_, h_;
   std::vector<float> px_;                                    // premultiplied RGBA
 };

@@ -1,0 +1,4 @@
+// The about and support screen.
+#include "lobby/main_menu_camera.h"
+
+void MainMenuCamera::DrawAbout() {}

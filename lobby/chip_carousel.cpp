@@ -1,0 +1,4 @@
+// The chip-set carousel.
+#include "lobby/main_menu_camera.h"
+
+void MainMenuCamera::DrawChipCarousel() {}

@@ -1,0 +1,4 @@
+// The consent popup.
+#include "lobby/main_menu_camera.h"
+
+void MainMenuCamera::DrawConsentPopup() {}

@@ -1,0 +1,4 @@
+// The card-design carousel.
+#include "lobby/main_menu_camera.h"
+
+void MainMenuCamera::DrawDeckCarousel() {}

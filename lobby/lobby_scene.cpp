@@ -1,0 +1,38 @@
+// The lobby scene's structure: the camera object carrying MainMenuCamera, LocalNotificationScript and the
+// six sounds in the order the controller binds them, and the asset holder. The felt and its labels are
+// kept from the launch and show dimmed behind the lobby.
+#include "lobby/lobby_scene.h"
+
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/render/render.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "lobby/main_menu_camera.h"
+#include "shell/asset_script.h"
+#include "shell/local_notification_script.h"
+#include "shell/shell_keys.h"
+#include "shell/shell_scenes.h"
+
+namespace {
+// The sounds in the order MainMenuCamera binds them.
+const char* const kSoundNames[6] = {"buttonSound", "dingSound", "tickSound", "chachingSound", "chipFallSound",
+                                    "chipFallSound2"};
+}  // namespace
+
+void BuildLobbyScene() {
+  CreatePersistentObjects();   // present already after a launch; made here when a run starts in this scene
+  engine::World& world = engine::World::Get();
+  engine::GameObject* camera = world.Create("Main Camera");
+  camera->tag = shell_names::MainCameraTag;
+  camera->transform()->SetPosition({0, 0, -10});
+  camera->AddComponent<engine::Camera>()->orthographicSize = 6.4f;
+  for (const char* name : kSoundNames)
+    camera->AddComponent<engine::AudioSource>()->clip =
+        engine::Resources::Load<engine::AudioClip>(std::string("Sounds/") + name);
+  camera->AddComponent<LocalNotificationScript>();
+  camera->AddComponent<MainMenuCamera>();
+  engine::GameObject* assets = world.Create("Assets");
+  assets->AddComponent<AssetScript>()->FillFromSettings();
+}

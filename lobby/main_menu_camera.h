@@ -1,0 +1,328 @@
+// MainMenuCamera: the one controller of the lobby scene "MainMenu", on the lobby's camera object. It holds
+// the whole lobby in flat fields and does all of its work from the engine's callbacks. One class, spread
+// over files by concern:
+//   main_menu_camera.cpp   the frame: creation, the per-frame update, the fixed step and the GUI pass in
+//                          their fixed orders, popup chain, quit question, always-drawn layer, fades,
+//                          Back key, banners
+//   lobby_startup.cpp      the scene-start sequence
+//   lobby_money.cpp        money text, cash report, day earnings and the graph series
+//   flight.cpp             play, the to-the-table screen and the camera's swing and flight
+//   main_screen.cpp        the main screen with the play chip and its lights
+//   earned_bonus.cpp       the one bonus credit, the earned-bonus popup and the video bonus
+//   daily_bonus.cpp        the daily bonus, special days and its popup
+//   spin_chip.cpp          the spinning play chip and the spin bonus
+//   gestures.cpp           touches, pages, carousels and the free-running animation values
+//   bonuses_screen.cpp     the bonuses screen and the sibling-app install rewards
+//   statistics_screen.cpp  statistics and the 7-day graphs
+//   theme_hub.cpp          the theme chooser hub, the shared header and carousel
+//   felt_carousel.cpp, deck_carousel.cpp, chip_carousel.cpp   the three carousels
+//   awards_screen.cpp, statistics_reset.cpp
+//   consent_popup.cpp, how_to_play.cpp, rating_popup.cpp, fairness_note.cpp, invitations.cpp,
+//   about_screen.cpp
+//
+// [SECTION] Stages
+// [SECTION] Frame: screen, fades, popups, banners, decorations
+// [SECTION] Gestures and animation values shared by the screens
+// [SECTION] Spin chip and bonus values shared by the screens
+// [SECTION] Start-up, money, flight and main screen
+// [SECTION] Bonuses: earned, daily, spin, bonuses screen
+// [SECTION] Statistics, themes, awards and reset
+// [SECTION] Consent, how to play, rating, fairness note, invitations, about
+// [SECTION] Scene data: sounds, objects, styles
+// [SECTION] Operations
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/core.h"
+#include "engine/gui/gui.h"
+#include "engine/render/render.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+
+class MainMenuCamera : public engine::Behaviour {
+ public:
+  using StylePtr = std::shared_ptr<engine::GUIStyle>;
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] Stages
+  // ---------------------------------------------------------------------------------------------
+  static constexpr int kStageMain = 0;
+  static constexpr int kStageStatistics = 3;
+  static constexpr int kStageHowToPlay = 4;
+  static constexpr int kStageAbout = 7;
+  static constexpr int kStageStatisticsReset = 8;
+  static constexpr int kStageAwards = 9;
+  static constexpr int kStageBonuses = 10;
+  static constexpr int kStageFelts = 11;
+  static constexpr int kStageToTheTable = 12;
+  static constexpr int kStageThemeHub = 13;
+  static constexpr int kStageDecks = 14;
+  static constexpr int kStageChips = 15;
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] Frame: screen, fades, popups, banners, decorations
+  // ---------------------------------------------------------------------------------------------
+  int stage = kStageMain;              // the current screen
+  float alpha = 0;                     // screen fade, eased towards 1.2; gated buttons act above 0.8
+  float headerAlpha = 0;               // fade of the screen headers
+  bool askForQuit = false;             // the quit question is open
+  float alphaQuit = 0;
+  int screenHeight = 0, screenWidth = 0;   // H and W, taken once at scene start
+  int language = 1;                    // UI language index
+  std::string moneyUnit = "$";         // "$", "*" in Turkish
+  int gameStartCount = 0;              // stored "GameStartCount" at scene start
+  int currentLevel = 1;                // player level (stored "Level" from scene start)
+  int currentCash = 0;                 // copy of stored "Cash", refreshed after every change the lobby makes
+  int contributorFactor = 10;          // bonus factor
+  engine::DateTime moment;             // local date and time at scene start
+  bool scrollBarSet = false;           // false until the first GUI pass has run
+  bool earnChipsOnScreen = false;      // the main screen was drawn in this pass: show the earn-chips button
+  float alphaLogo = 0;                 // fade of the logo
+  float glowAlpha = 0;                 // alpha of the chip lights and of the logo's glow text
+  engine::Color glowColor{1, 0.7294118f, 0.32156864f, 1};   // the gold of glows and sunbursts
+  bool christmas = false, showSnow = false;   // winter hat and snow
+  std::array<float, 6> snowYOffset{0, -0.18f, -0.41f, -0.6f, -0.77f, -0.93f};   // per flake, in units of 1.1 H
+  float snowPosY = 0;                  // snow fall in pixels
+  float bonusOnScreenTime = 0.5f, dailyBonusOnScreenTime = 0.5f;   // clocks of the two chip rains
+  std::array<bool, 5> chipSound{}, chipSoundBonus{};   // landing sound played, per chip of each rain
+  bool bonusesCheckedOut = false;      // the bonuses screen was opened once
+  float noConnectionTimer = 0, errorOnScreenTimer = 0;   // banner timers (due while above 0)
+  bool noConnectionOnScreen = false, errorOnScreen = false;   // the banner chosen in the last fixed step
+  std::string errorText;               // text of the message banner
+  float alphaNotification = 0;         // fade of the banners
+  bool doneOnce = false;               // the first signed-in fixed step was recorded
+
+  // Popups, in the order the GUI pass tests them.
+  bool gdprOnScreen = false;           // consent
+  bool showWrenfieldScreen = false;    // invitation to the Wrenfield game
+  float alphaWrenfieldScreen = 0;
+  bool showTallowinScreen = false;     // invitation to the Tallowin game
+  float alphaTallowinScreen = 0;
+  bool bonusTextOnScreen = false;      // daily bonus
+  float alphaBonus = 0;
+  bool rateOnScreen = false;           // rating
+  float alphaRate = 0;
+  bool earnedBonus = false;            // earned bonus
+  float alphaEarnedBonus = 0;
+  bool disclaimer2OnScreen = false;    // fairness note
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] Gestures and animation values shared by the screens
+  // ---------------------------------------------------------------------------------------------
+  int intent = 0;                      // edge tap in progress: 1 right, -1 left, 0 none
+  bool scrollDone = false;             // this touch already turned one page or carousel step
+  int graphOffsetTarget = 0;           // statistics graph page, 0 or 1
+  float graphOffset = 0;
+  int howToStepTarget = 0;             // how-to page, 0 to 6
+  float howToStep = 0;
+  float themeLerpTarget = 0;           // focused carousel item (whole values)
+  float themeLerp = 0;
+  float alphaArrow = 0;                // the pulsing next arrow of stages 3, 11, 14, 15
+  // Carousel highlight alphas (0.3 except the classic felt's 1 at creation).
+  float alphaThemeClassic = 1, alphaThemeAzure = 0.3f, alphaThemeCrimson = 0.3f, alphaThemeRoseate = 0.3f,
+        alphaThemeOnyx = 0.3f;
+  float alphaCardClassic = 0.3f, alphaCardCasino = 0.3f, alphaCardGilded = 0.3f, alphaCardGrandeur = 0.3f,
+        alphaCardFeral = 0.3f, alphaCardShadow = 0.3f, alphaCardMinimal = 0.3f, alphaCardLUX = 0.3f,
+        alphaCardCMYK = 0.3f, alphaCardVintage = 0.3f, alphaCardWood = 0.3f, alphaCardNOX = 0.3f,
+        alphaCardOnyx = 0.3f;
+  float alphaChipClassic = 0.3f, alphaChipLegacy = 0.3f, alphaChipStandard = 0.3f, alphaChipWood = 0.3f,
+        alphaChipNight = 0.3f, alphaChipOnyx = 0.3f;
+  engine::Vector2 scrollPosition{0, 0};   // scroll of the about screen (only y moves)
+  float lastScrollSpeed = 0;           // last vertical drag step of the about screen, pixels per frame
+  float moneyOffset = 0;               // 0..1 slide-in of the money line of stages 9 and 10
+  float rot = 0;                       // free-running angle in degrees
+  float sinWave = 0;                   // sin(rot / 4)
+  engine::Vector2 lastMousePos{0, 0};  // first touch at the end of the last frame with a touch
+  float x = 0;                         // swing phase of the portrait camera, 0 to 2
+  float alphaNew = 0;                  // pulsing alpha of the "NEW!" marks
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] Spin chip and bonus values shared by the screens
+  // ---------------------------------------------------------------------------------------------
+  float chipRot = 0;                   // the play chip's turn in degrees
+  float angDif = 0;                    // turn applied by the finger in this frame
+  int spinBonus = 0;                   // bonus units counted in the current bonus spin; 0 when none
+  float spinBonusFactor = 1;           // 1 at rest, 1.25 at every bonus tick
+  bool spinBonusAvailable = false;     // a spin bonus is offered now
+  std::string spinBonusCountdown;      // "hh:mm:ss" until the next spin bonus
+  float alphaGlow = 0;                 // chip glow strength
+  engine::Color colorTriangle{1, 1, 1, 1};   // tint of the play triangle
+  engine::Color lightColor1{1, 0.7294118f, 0.32156864f, 1}, lightColor2{1, 0.7294118f, 0.32156864f, 1};
+  float flashing = 0;                  // phase of the light cycle, 0 to 1
+  int flashCount = 0;                  // light pulses counted; from 5 up the lights chase
+  bool mainMenu = false;               // stage 0 was drawn: the chip may be dragged
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] Start-up, money, flight and main screen
+  // ---------------------------------------------------------------------------------------------
+  bool helpAnswered = false;           // no learning-mode question is needed
+  int mainScreenOffset = 0;            // 0.04 H, rounded
+  bool landscape = false;              // H < W
+  int theme = 0;                       // stored "Theme" at scene start
+  bool shopCheckedOut = false;         // the theme chooser was opened once
+  std::string timeText;                // play time at the table, "hh:mm:ss"
+  bool specialDay = false, friday = false;
+  std::string specialMessage;
+  int bonus = 0;                       // daily bonus due
+  std::vector<std::string> tips;       // the tips of the day in the language
+  std::string awardLabel, shopLabel;   // captions of the awards and themes buttons
+  std::string downloadLabel, facebookLikeLabel = "Beğen!", twitterLabel = "Takip Et!", sponsorLabel = "İzle!";
+  std::array<float, 7> line{};         // daily net change normalised; element i is i days before today
+  std::array<int, 7> weekMoney{};      // balance at the end of each day; element 6 is today
+  std::array<float, 7> lineMoney{};    // weekMoney normalised
+  std::string clientID;                // the support id shown on the about screen
+  std::string userReview = "Please type here...";
+  engine::Transform* myTransform = nullptr;   // the camera object's transform
+  engine::SpriteRenderer* glowsRenderer = nullptr;   // renderer of the glows object
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] Bonuses: earned, daily, spin, bonuses screen
+  // ---------------------------------------------------------------------------------------------
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] Statistics, themes, awards and reset
+  // ---------------------------------------------------------------------------------------------
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] Consent, how to play, rating, fairness note, invitations, about
+  // ---------------------------------------------------------------------------------------------
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] Scene data: sounds, objects, styles
+  // ---------------------------------------------------------------------------------------------
+  engine::AudioSource* buttonSound = nullptr;      // the click of every button and of the Back key
+  engine::AudioSource* dingSound = nullptr;        // bonus credits, one frame late
+  engine::AudioSource* tickSound = nullptr;        // the spinning play chip
+  engine::AudioSource* chachingSound = nullptr;    // collecting a bonus
+  engine::AudioSource* chipFallSound = nullptr;    // a chip of the chip rain landing
+  engine::AudioSource* chipFallSound2 = nullptr;
+  engine::GameObject* glows = nullptr;             // the lights over the felt, tinted during the flight
+  engine::GameObject* circle = nullptr;            // the touch burst
+  bool noCircles = false;                          // switches the touch burst off
+  std::string shuffleSoundInstance;                // template of the shuffle-sound object
+  engine::GUISkin skin;                            // the lobby's look (assets/skins/lobby.json)
+
+  StylePtr earnChipLabel, earnChipHeader;
+  StylePtr styleRate, styleRateBox, styleTextField, styleYes, styleNo, styleLogo, styleGlowText,
+      styleChristmasHat, styleEarnChips, styleRedChip, styleBlueChip, styleGreenChip, styleGPGS,
+      styleInsuranceBox, styleStats, styleStats2, styleLearning, stylePlay, stylePlayShadow, stylePlayGlow,
+      styleGlow, styleWhiteGradient, styleTrianglePlay, styleHand, styleRedButton, styleHowToButton,
+      styleAwards, styleShop, styleNotification, styleDrawing, styleStatsBox, styleWhite, styleRestart,
+      styleThemeButton, styleRug, styleDeck, styleSponsor, styleDone, styleHighscore, styleAchievement,
+      styleCheckBox, styleCheck, styleDataPrivacy, stylePrivacyButton, styleStar, styleBlack,
+      styleCodeButton, styleSupportButton;
+  StylePtr styleThemeClassic, styleThemeAzure, styleThemeCrimson, styleThemeRoseate, styleThemeOnyx;
+  StylePtr styleCardClassic, styleCardCasino, styleCardGrandeur, styleCardShadow, styleCardFeral,
+      styleCardGilded, styleCardOnyx, styleCardMinimal, styleCardVintage, styleCardCMYK, styleCardLUX,
+      styleCardNOX, styleCardWood;
+  StylePtr styleChipClassic, styleChipLegacy, styleChipStandard, styleChipWood, styleChipNight, styleChipOnyx;
+  StylePtr snow, wrenfieldIcon, tallowinIcon, quenbyGamesLogo, sunburstStyle;
+  StylePtr howToStep1, howToStep2, howToStep3, howToStep4, howToStep5, howToStep6, howToStep7;
+  StylePtr whiteDot, backButton, arrowRight, offerButton, downloadButton, facebookButton, twitterButton,
+      statsButton;
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] Operations
+  // ---------------------------------------------------------------------------------------------
+  void Awake() override;               // the six sounds, the styles, the two messages
+  void Start() override;               // StartUp
+  void Update() override;              // the per-frame steps in their fixed order
+  void FixedUpdate() override;         // sign-in record, snow wrap, banner timers
+  void OnGUI() override;               // one GUI pass
+
+  // Shared operations of every screen.
+  void ResetScale();                   // the GUI transform back to identity
+  void ResetNotifications();           // clears both banners at once
+  void ChangeStage(int newStage);      // stage := newStage, alpha := 0
+  void Click();                        // the button sound
+  void DrawBanners(engine::Rect at);   // the banner due, in styleNotification, at a screen's own place
+
+  // Money, cash report and day earnings.
+  std::string FormatNumber(int x) const;
+  void SendInfo();
+  void SaveEarnings(int val);
+  void CleanStats();
+  void GetGraphReady();
+
+  // Start-up and the flight.
+  void StartUp();
+  void PressPlay();
+  void PlayShuffleSound();             // the object tagged "ShuffleSound", made from its template when absent
+
+  // Bonuses.
+  void GiveBonus(int amount);          // the one credit of every bonus but the daily one
+  engine::Routine WaitAndPlaySound();  // the ding one frame later
+  void OnVideoFinished(bool rewarded); // the video bonus
+  void DailyBonusAtStart();            // the daily-bonus decision of the scene start
+  void CheckSpecialDay();              // today's special day, if any
+  virtual engine::Routine CheckSpinBonus();   // the three-hour spin-bonus countdown, one tick a second
+  void CheckGames();                   // games count and first-find install rewards
+
+  // Themes.
+  void SetTextures();                  // labels and bet circles for the stored felt and language
+
+  // The GUI pass: popups, the quit question, the stage screens and the always-drawn layer.
+  void DrawDeveloperOverlay();
+  void DrawConsentPopup();
+  void DrawWrenfieldInvitation();
+  void DrawTallowinInvitation();
+  void DrawDailyBonusPopup();
+  void DrawRatingPopup();
+  void DrawEarnedBonusPopup();
+  void DrawFairnessNote();
+  void DrawQuitQuestion();
+  bool DrawMainScreen();               // true: the pass ends here (the automatic first press of play)
+  void DrawStatistics();
+  void DrawHowToPlay();
+  void DrawAbout();
+  void DrawStatisticsReset();
+  void DrawAwards();
+  void DrawBonuses();
+  void DrawFeltCarousel();
+  void DrawToTheTable();
+  void DrawThemeHub();
+  void DrawDeckCarousel();
+  void DrawChipCarousel();
+  void DrawThemeHeader();
+  void DrawAlwaysLayer();
+  bool DrawStageScreen();              // the screen of the current stage; true: the pass ends
+
+  // The per-frame update, in its order.
+  void UpdateSpinFactor();
+  void UpdateFreeRunningValues();
+  void UpdateBannerFade();
+  void UpdateChipRainClocks();
+  void GrabChip();
+  void ClampHowToStep();
+  void DragAboutScreen();
+  void ReleaseChipOrCoast();
+  void TurnChip();
+  void EaseAmbientLight();
+  void UpdateChipGlow();
+  void UpdateMoneyOffset();
+  void EaseGraphOffset();
+  void UpdateLightCycle();
+  void UpdateArrowPulse();
+  void UpdateLightBrightness();
+  void UpdateCameraAndFlight();
+  void UpdateNewPulse();
+  void UpdatePopupFades();
+  void UpdateHeaderFade();
+  void HandleBackKey();
+  void UpdateScreenFade();
+  void SwipeStatisticsPages();
+  void TouchHowToPages();
+  void TouchCarousel();
+  void TouchBurst();
+
+  // The fixed step, in its order.
+  void RecordSignIn();
+  void WrapSnow();
+  void RunBannerTimers();
+  void ChooseBanner();
+};

@@ -1,0 +1,4 @@
+// The rating prompt.
+#include "lobby/main_menu_camera.h"
+
+void MainMenuCamera::DrawRatingPopup() {}

@@ -20,6 +20,7 @@ run: build
 	./$(BUILD)/app/corvelle $(ARGS)
 
 test: build
+	./.ci/check-layers
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: configure

@@ -2,5 +2,5 @@
 #pragma once
 #include <string>
 
-void RegisterScenes();          // every scene by name and index
+void RegisterScenes();          // "Start", "MainMenu", "Table" (and "Demo"), each once, by the names and indices of shell_names
 std::string FirstSceneName();   // the scene a launch starts in

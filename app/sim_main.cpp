@@ -31,13 +31,13 @@
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
 #include "engine/scenes/scenes.h"
+#include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "table/card.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
 #include "table/table_scene.h"
-#include "table/table_services.h"
 
 namespace {
 
@@ -228,7 +228,10 @@ int Run(const Options& o) {
   engine::Random::SeedAll(o.seed);
   engine::Screen::width = 720;
   engine::Screen::height = 1280;
-  TableServices::Set(std::make_shared<SilentTableServices>());
+  // The phone's services as a lone player offline has them: nobody signed in and no video; the events
+  // sent are dropped round by round.
+  const engine::FakeServices services = engine::Services::InstallFakes();
+  services.ads->available = false;
 
   int64_t need = 0;
   for (int64_t s : o.stakes) need += s;
@@ -248,7 +251,7 @@ int Run(const Options& o) {
   else if (storedRounds < 2) PlayerPrefs::SetInt(keys::TotalRound, 2);
 
   RegisterTableScene();
-  engine::SceneManager::LoadNow("Table");
+  engine::SceneManager::LoadNow(shell_names::TableScene);
 
   const float step = engine::Time::fixedDeltaTime;   // the engine's step
   Deck* deck = nullptr;
@@ -272,7 +275,7 @@ int Run(const Options& o) {
   };
 
   frame(false);   // the table starts
-  if (engine::GameObject* table = engine::FindWithTag("deck")) deck = table->GetComponent<Deck>();
+  if (engine::GameObject* table = engine::FindWithTag(shell_names::DeckTag)) deck = table->GetComponent<Deck>();
   if (!deck) {
     std::cerr << "corvelle-sim: the Table scene has no Deck\n";
     return 1;
@@ -320,6 +323,7 @@ int Run(const Options& o) {
       std::cerr << "corvelle-sim: round " << r + 1 << " did not settle\n";
       return 1;
     }
+    services.analytics->events.clear();
     // The settlement's credit: the payout, plus the Player and Banker stakes a tie hands back.
     t.credited += deck->prizeInt + (deck->playerPushed ? int64_t{deck->bet} + deck->betBanker : 0);
     t.staked += need;

@@ -16,19 +16,20 @@
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
 #include "engine/scenes/scenes.h"
+#include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "table/card.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
 #include "table/table_scene.h"
-#include "table/table_services.h"
 
 namespace {
 
 // The table as the simulator sets it up, started once per program and shared by the benchmarks.
 struct Table {
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+  engine::FakeServices services;
   Deck* deck = nullptr;
   bool fingerDown = false;
   int64_t frames = 0;
@@ -41,7 +42,8 @@ struct Table {
     engine::Random::SeedAll(1);
     engine::Screen::width = 720;
     engine::Screen::height = 1280;
-    TableServices::Set(std::make_shared<SilentTableServices>());
+    services = engine::Services::InstallFakes();   // as the simulator: nobody signed in, no video
+    services.ads->available = false;
     engine::PlayerPrefs::SetInt(keys::DeckCount, 8);
     engine::PlayerPrefs::SetInt(keys::HelpDisabled, 1);
     engine::PlayerPrefs::SetInt(keys::TotalRound, 2);
@@ -96,6 +98,7 @@ struct Table {
     }
     deck->CommitRound();
     while (!deck->outcomeDisplayed) Frame(true);
+    services.analytics->events.clear();   // as the simulator, the events sent are dropped round by round
   }
 };
 

@@ -10,19 +10,19 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scenes/scenes.h"
+#include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/testing/harness.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
 #include "table/table_scene.h"
-#include "table/table_services.h"
 #include "table_gui/table_gui.h"
 
 namespace {
 
 // A table in its betting phase with chips on three spots.
 Deck* StartBetting(engine::Harness& h) {
-  TableServices::Set(std::make_shared<SilentTableServices>());
+  engine::Services::InstallFakes().ads->available = false;
   InstallTableGui();
   engine::PlayerPrefs::SetInt(keys::Cash, 250000);
   engine::PlayerPrefs::SetInt(keys::TotalRound, 100);
@@ -50,7 +50,7 @@ static void BM_TableGuiPass(benchmark::State& state) {
     engine::GUI::color = engine::Color::white();
     TableGuiPass(*deck);
   }
-  TableServices::Set(nullptr);
+  engine::Services::ResetForTests();
 }
 BENCHMARK(BM_TableGuiPass)->Unit(benchmark::kMicrosecond);
 
@@ -64,6 +64,6 @@ static void BM_TableFrameWithSoftwareRendering(benchmark::State& state) {
     renderer.Render(engine::GUI::LastDisplayList(), target);
     benchmark::DoNotOptimize(target);
   }
-  TableServices::Set(nullptr);
+  engine::Services::ResetForTests();
 }
 BENCHMARK(BM_TableFrameWithSoftwareRendering)->Unit(benchmark::kMillisecond);

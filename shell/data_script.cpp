@@ -3,6 +3,7 @@
 #include "shell/data_script.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/loop/loop.h"
@@ -11,7 +12,6 @@
 #include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "shell/shell_keys.h"
-#include "shell/shell_table_services.h"
 
 using namespace engine;
 
@@ -38,14 +38,16 @@ float DataScript::ComputeScaleFactor(int width, int height) {
 }
 
 void DataScript::Analytics::SendEvent(const std::string& eventCategory, const std::string& eventAction,
-                                      const std::string& eventLabel, int32_t eventValue) {
+                                      const std::string& eventLabel, int64_t eventValue) {
+  const int64_t value = std::clamp<int64_t>(eventValue, std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max());
   AnalyticsParams params{
       {"nickname", Services::Games().DisplayName()},
       {"chips", static_cast<int64_t>(PlayerPrefs::GetInt(shell_keys::Cash))},
       {"level", static_cast<int64_t>(PlayerPrefs::GetInt(shell_keys::Level))},
       {"event_category", eventCategory},
       {"event_label", eventLabel},
-      {"event_value", static_cast<int64_t>(eventValue)},
+      {"event_value", value},
   };
   Services::Analytics().SendEvent(eventAction, params);
 }
@@ -56,7 +58,6 @@ void DataScript::Awake() {
   instance = this;
   DontDestroyOnLoad(gameObject());
   scaleFactor = ComputeScaleFactor(Screen::width, Screen::height);
-  InstallShellTableServices();
 }
 
 void DataScript::OnEnable() {

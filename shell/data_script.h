@@ -32,9 +32,10 @@ class DataScript : public engine::Behaviour {
   static float ComputeScaleFactor(int width, int height);    // min(1.78 / (H / W), 0.9)
 
   struct Analytics {
-    // One event named eventAction with "nickname", "chips", "level", "event_category", "event_label", "event_value".
+    // One event named eventAction with "nickname", "chips", "level", "event_category", "event_label", "event_value"
+    // (the one place this list is built). Event values are 32-bit: a larger sum is sent held at the limits.
     static void SendEvent(const std::string& eventCategory, const std::string& eventAction,
-                          const std::string& eventLabel, int32_t eventValue);
+                          const std::string& eventLabel, int64_t eventValue);
   };
 
   void OnAuthStatusChange(engine::AuthStatus result, const std::string& error);   // a sign-in status report

@@ -6,6 +6,8 @@ namespace shell_keys {
 // Launch counter, first-run defaults and the UI language.
 inline constexpr char GameStartCount[] = "GameStartCount";
 inline constexpr char Theme[] = "Theme";
+inline constexpr char CardTheme[] = "CardTheme";
+inline constexpr char ChipTheme[] = "ChipTheme";
 inline constexpr char JustStarted[] = "JustStarted";
 inline constexpr char RulesReset[] = "RulesReset";
 inline constexpr char DeckCount[] = "deckCount";
@@ -16,6 +18,7 @@ inline constexpr char LanguageNextTime[] = "LanguageNextTime";
 inline constexpr char Language[] = "Language";
 inline constexpr char LanguageChosen[] = "LanguageChosen";
 inline constexpr char TipOfTheDay[] = "TipOfTheDay";
+inline constexpr char Volume[] = "Volume";                  // 1 sound on, 2 off (the settings' switch)
 // Sign-in, reports and consent.
 inline constexpr char OnceAuthenticated[] = "OnceAuthenticated";
 inline constexpr char TwitterFollow[] = "TwitterFollow";
@@ -46,6 +49,8 @@ inline constexpr int TableSceneIndex = 2;
 // Tags and messages by method name.
 inline constexpr char MainCameraTag[] = "MainCamera";
 inline constexpr char DeckTag[] = "deck";
+inline constexpr char FeltTag[] = "tallowin3";               // the kept felt under the table and the lobby
+inline constexpr char ShuffleSoundTag[] = "ShuffleSound";    // the reshuffle's sound object
 inline constexpr char CheckGamesMessage[] = "CheckGames";
 inline constexpr char OnVideoFinishedMessage[] = "OnVideoFinished";
 inline constexpr char VideoFinishedResult[] = "FINISHED";

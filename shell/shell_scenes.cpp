@@ -52,7 +52,7 @@ void CreatePersistentObjects() {
 
 void BuildStartScene() {
   CreatePersistentObjects();
-  GameObject* start = World::Get().Create("Start");
+  GameObject* start = World::Get().Create(shell_names::StartScene);
   start->AddComponent<NaturalOrientation>();
   start->AddComponent<Start>();
 }

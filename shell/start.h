@@ -2,7 +2,6 @@
 // first-run defaults, applies the UI language, asks for a sign-in when nobody is signed in, and hands
 // over to the lobby at the end of the first frame.
 #pragma once
-#include "engine/platform/platform.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene.h"
 
@@ -10,5 +9,4 @@ class Start : public engine::Behaviour {
  public:
   void Awake() override;                                       // the whole launch sequence
   engine::Routine Continue();                                  // waits for the end of the frame, loads "MainMenu"
-  static int LanguageIndex(const engine::DeviceLanguageInfo& device);   // device language to the UI language 0..7
 };

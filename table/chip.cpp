@@ -6,6 +6,7 @@
 
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
+#include "shell/shell_keys.h"
 #include "table/deck.h"
 #include "table/piece_ease.h"
 #include "table/table_labels.h"
@@ -15,8 +16,8 @@ namespace {
 // only once it is gone, inactive or retagged.
 Deck* TableDeck() {
   static engine::Ref<Deck> kept;
-  if (Deck* d = kept.get(); d && d->gameObject()->activeInHierarchy() && d->gameObject()->CompareTag("deck")) return d;
-  engine::GameObject* table = engine::FindWithTag("deck");
+  if (Deck* d = kept.get(); d && d->gameObject()->activeInHierarchy() && d->gameObject()->CompareTag(shell_names::DeckTag)) return d;
+  engine::GameObject* table = engine::FindWithTag(shell_names::DeckTag);
   Deck* d = table ? table->GetComponent<Deck>() : nullptr;
   kept = d;
   return d;

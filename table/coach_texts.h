@@ -9,7 +9,7 @@
 
 namespace coach_texts {
 
-using texts::Eight;
+using lang::Eight;
 using Factors = std::array<float, 8>;   // size-tag factor per language; 0 = no tag
 
 extern const Eight kClosestPrefix;            // "Closest to 9 wins. " for a new player

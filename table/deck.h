@@ -303,11 +303,10 @@ class Deck : public engine::Behaviour {
   void CheckInternetAvailability();
   void SaveEarnings();                // today's day key += cash - lastSavedCash
   void GetGraphReady();
-  void SendInfo();                    // the cash report
+  void SendInfo();                    // the cash report (money::SendInfo)
 
   // Start-up and layout.
-  std::string FormatNumber(int x) const;                   // money text in the table's language
-  static std::string FormatNumber(int64_t x, int language);
+  std::string FormatNumber(int x) const;                   // money text in the table's language (money::FormatNumber)
   void SetMoneySize(int number);
   void ResetScale();                  // the GUI transform back to identity
   void SetBlur(bool status);          // dims the table behind a panel
@@ -334,7 +333,6 @@ class Deck : public engine::Behaviour {
   void KillNaturalSpark(engine::GameObject* spark);
 
  private:
-  mutable int loggedCommission = 0;   // the last bad "Commission" logged (0 is a valid value)
   void StartUp();
   void DealFirstFour();
   void ThirdCardsAndSettlement();

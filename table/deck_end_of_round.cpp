@@ -6,15 +6,17 @@
 #include "engine/loop/loop.h"
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
+#include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "shell/data_script.h"
 #include "table/bet_glow.h"
 #include "table/card.h"
 #include "table/chip.h"
 #include "table/deck.h"
 #include "table/money.h"
+#include "table/money_text.h"
 #include "table/table_keys.h"
-#include "table/table_services.h"
 
 using engine::PlayerPrefs;
 
@@ -32,9 +34,8 @@ engine::Routine Deck::ResetAll() {
   co_await engine::WaitForSeconds{1.2f};
 
   // Step 1.
-  TableServices& services = TableServices::Get();
   if (winStreak >= 1) PlaySound(soundChipWin);
-  if (cash == 0) services.SendAnalytics(events::TableEvent, events::AllInLost, events::HandLabel, 1);
+  if (cash == 0) DataScript::Analytics::SendEvent(events::TableEvent, events::AllInLost, events::HandLabel, 1);
   chips.clear();
   secondChips.clear();
   thirdChips.clear();
@@ -46,13 +47,12 @@ engine::Routine Deck::ResetAll() {
   allInBool = false;
   flushCountdown = 2.2f;
   lastCash = cash;
-  services.SendAnalytics(events::TableEvent, events::NewHand, events::HandLabel, 1);
+  DataScript::Analytics::SendEvent(events::TableEvent, events::NewHand, events::HandLabel, 1);
   justReset = false;
   PlayerPrefs::Save();
 }
 
 void Deck::EndOfRoundBookkeeping() {
-  TableServices& services = TableServices::Get();
   dealOffset = 0;
 
   // Earnings series and today's day key.
@@ -62,7 +62,7 @@ void Deck::EndOfRoundBookkeeping() {
   for (int i = 0; i < 6; ++i) moneyArray[i] = moneyArray[i + 1];
   GetGraphReady();
 
-  if (engine::GameObject* shuffle = engine::FindWithTag("ShuffleSound")) engine::Destroy(shuffle);
+  if (engine::GameObject* shuffle = engine::FindWithTag(shell_names::ShuffleSoundTag)) engine::Destroy(shuffle);
 
   // One-time hints retire once the round has shown them.
   if (PlayerPrefs::GetInt(keys::SelectingShown) == 0) {
@@ -99,7 +99,7 @@ void Deck::EndOfRoundBookkeeping() {
       points += static_cast<float>(
           engine::Mathf::RoundToInt(std::sqrt(static_cast<float>(prizeInt)) * 0.5f));
     }
-    services.SendAnalytics(events::TableEvent, events::Win, events::Outcome, prizeInt);
+    DataScript::Analytics::SendEvent(events::TableEvent, events::Win, events::Outcome, prizeInt);
   } else {
     if (level < levelCap) points -= 5;
     winStreak = 0;
@@ -122,7 +122,7 @@ void Deck::EndOfRoundBookkeeping() {
   PlayerPrefs::SetInt(keys::Cash, cash);
   SendInfo();
 
-  if (services.IsSignedIn() && NetworkReachable()) ReportAchievements();
+  if (engine::Services::Games().IsSignedIn() && NetworkReachable()) ReportAchievements();
 
   bankrupt = false;
   betsOrBankruptPhase = pitchPhase = chipPhase = false;
@@ -134,8 +134,10 @@ void Deck::EndOfRoundBookkeeping() {
 }
 
 void Deck::ReportAchievements() {
-  TableServices& services = TableServices::Get();
-  auto report = [&](const char* name) { services.ReportProgress(name); };
+  engine::GameService& games = engine::Services::Games();
+  auto report = [&](const char* name) {
+    games.ReportProgress(name, 100.0, &DataScript::HandleAchievementProgressResponse);
+  };
   bool onPlayer = bet >= 1, onBanker = betBanker >= 1;
   if (prizeInt >= 1) report(achievements::Win);
   if (prizeInt >= 1 && ((playerWin && j == 2 && realPlayerTotal == 9 && onPlayer) ||
@@ -167,8 +169,8 @@ void Deck::ReportAchievements() {
   if (engine::Time::timeSinceLevelLoad > 1200) report(achievements::Root);
   if (PlayerPrefs::GetInt(keys::TotalNatural) >= 100) report(achievements::MasterOfCorvelle);
   if (cash >= 1000000) report(achievements::Millionaire);
-  services.ReportScore(achievements::BoardChips, PlayerPrefs::GetInt(keys::HighestCash));
-  services.ReportScore(achievements::BoardLevel, PlayerPrefs::GetInt(keys::HighestLevel));
+  games.ReportScore(achievements::BoardChips, PlayerPrefs::GetInt(keys::HighestCash), &DataScript::HandleScoreResponse);
+  games.ReportScore(achievements::BoardLevel, PlayerPrefs::GetInt(keys::HighestLevel), &DataScript::HandleScoreResponse);
 }
 
 // ---- the table clear ----
@@ -217,12 +219,11 @@ void Deck::CheckInternetAvailability() {
   counter = 0;
   if (NetworkReachable()) internetAvailable = true;
   else if (!internetAvailable) return;
-  videoAvailable = TableServices::Get().IsRewardedVideoAvailable();
+  videoAvailable = DataScript::instance && DataScript::instance->IsRewardedVideoAvailable();
 }
 
 void Deck::SaveEarnings() {
-  std::string key = engine::DayKey(engine::DateTime::Now());
-  PlayerPrefs::SetInt(key, money::Add(PlayerPrefs::GetInt(key), static_cast<int64_t>(cash) - lastSavedCash));
+  money::SaveEarnings(static_cast<int64_t>(cash) - lastSavedCash);
   lastSavedCash = cash;
 }
 
@@ -236,10 +237,4 @@ void Deck::GetGraphReady() {
   for (int i = 0; i < 7; ++i) lineMoney[i] = static_cast<float>(moneyArray[i]) / static_cast<float>(mostMoney);
 }
 
-void Deck::SendInfo() {
-  TableServices& services = TableServices::Get();
-  services.SendAnalytics(events::CashCategory, events::CurrentCashAmount, events::CashLabel, PlayerPrefs::GetInt(keys::Cash));
-  if (PlayerPrefs::GetInt(keys::HighestCash) < PlayerPrefs::GetInt(keys::Cash))
-    PlayerPrefs::SetInt(keys::HighestCash, PlayerPrefs::GetInt(keys::Cash));
-  if (services.IsSignedIn()) services.ReportScore(achievements::BoardChips, PlayerPrefs::GetInt(keys::HighestCash));
-}
+void Deck::SendInfo() { money::SendInfo(); }

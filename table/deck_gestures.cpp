@@ -6,13 +6,14 @@
 
 #include "engine/input/input.h"
 #include "engine/render/render.h"
+#include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "shell/data_script.h"
 #include "table/chip.h"
 #include "table/deck.h"
 #include "table/money.h"
 #include "table/table_keys.h"
-#include "table/table_services.h"
 
 using engine::Input;
 using engine::PlayerPrefs;
@@ -34,8 +35,8 @@ float Speed(const Touch& t) {
 bool Lifted(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
 
 void ReportIfSignedIn(const char* achievement) {
-  TableServices& services = TableServices::Get();
-  if (services.IsSignedIn()) services.ReportProgress(achievement);
+  engine::GameService& games = engine::Services::Games();
+  if (games.IsSignedIn()) games.ReportProgress(achievement, 100.0, &DataScript::HandleAchievementProgressResponse);
 }
 
 }  // namespace

@@ -7,13 +7,14 @@
 #include "engine/culture/culture.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/services/services.h"
 #include "engine/store/store.h"
+#include "shell/data_script.h"
 #include "table/deck.h"
 #include "table/deck_texts.h"
 #include "table/level_ring.h"
 #include "table/money.h"
 #include "table/table_keys.h"
-#include "table/table_services.h"
 
 using engine::PlayerPrefs;
 
@@ -72,7 +73,7 @@ const EightLevelTexts kRestartBonus = {{
     {nullptr, "ボーナス： <color=#fdd017ff>$", "</color>"},
 }};
 
-const texts::Eight kVideoBonus = {
+const lang::Eight kVideoBonus = {
     "Video <b>Bonus:</b> <color=#fdd017ff>",
     "Video <b>Bonus:</b> <color=#fdd017ff>$",
     "<b>Bono</b> de Video: <color=#fdd017ff>$",
@@ -95,7 +96,7 @@ std::string Compose(const EightLevelTexts& table, int language, int level, const
 
 std::string VideoText(int language, const std::string& amount) {
   bool turkish = language == 0;
-  return std::string(texts::Pick(kVideoBonus, language)) + amount + (turkish ? "*</color>" : "</color>");
+  return std::string(lang::Pick(kVideoBonus, language)) + amount + (turkish ? "*</color>" : "</color>");
 }
 
 }  // namespace
@@ -192,9 +193,8 @@ void Deck::OnVideoFinished(bool adWasShown) {
   int total = PlayerPrefs::GetInt(keys::TotalTime);   // seconds; hours within the day
   std::string played = engine::Culture::FormatD2((total / 3600) % 24) + ":" + engine::Culture::FormatD2((total / 60) % 60) +
                        ":" + engine::Culture::FormatD2(total % 60);
-  TableServices::Get().SendAnalytics(events::MonetizationEvent,
-                                     events::AdWatched + std::to_string(watched) + " / " + played,
-                                     std::string(events::AdView) + events::AdNetwork, 1);
+  DataScript::Analytics::SendEvent(events::MonetizationEvent, events::AdWatched + std::to_string(watched) + " / " + played,
+                                   std::string(events::AdView) + events::AdNetwork, 1);
 
   PlaySound(soundDing);
   PlayChipCollectSound();

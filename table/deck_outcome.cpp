@@ -5,13 +5,15 @@
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "engine/routine/routine.h"
+#include "engine/services/services.h"
 #include "engine/store/store.h"
+#include "shell/data_script.h"
+#include "shell/stored_settings.h"
 #include "table/card.h"
 #include "table/deck.h"
 #include "table/deck_texts.h"
 #include "table/money.h"
 #include "table/table_keys.h"
-#include "table/table_services.h"
 
 using engine::PlayerPrefs;
 
@@ -30,15 +32,7 @@ bool FirstTwoPair(const std::array<engine::Template, Deck::kHandCapacity>& hand,
 
 }  // namespace
 
-int Deck::CommissionRate() const {
-  int c = PlayerPrefs::GetInt(keys::Commission);
-  if (c == 0 || c == 275 || c == 300 || c == 400 || c == 500) return c;
-  if (c != loggedCommission) {   // read every step: one line per bad value
-    loggedCommission = c;
-    engine::LogWarning("table: stored Commission " + std::to_string(c) + " is not 0, 275, 300, 400 or 500; using 500");
-  }
-  return 500;
-}
+int Deck::CommissionRate() const { return settings::Read(settings::kCommission); }
 
 int Deck::HandValue(int total, int outcome, int pairs, bool natural) {
   return 10000 + 1000 * total + 100 * outcome + 10 * pairs + (natural ? 1 : 0);
@@ -76,19 +70,19 @@ void Deck::Outcome() {
   };
   if (outcome == TieOutcome) {
     Bump(keys::TieHands);
-    label = texts::Pick(texts::kLabelPush, language);
+    label = lang::Pick(texts::kLabelPush, language);
     playerPushed = true;
     if (betTie >= 1) credit(pairWin + 9 * static_cast<int64_t>(betTie));
     else if (pairWin >= 1) credit(pairWin);
   } else if (outcome == PlayerOutcome) {
     Bump(keys::PlayerHandWins);
-    label = texts::Pick(texts::kLabelLost, language);
+    label = lang::Pick(texts::kLabelLost, language);
     playerWin = playerWon = true;
     if (bet >= 1) credit(pairWin + 2 * static_cast<int64_t>(bet));
     else if (pairWin >= 1) credit(pairWin);
   } else {
     Bump(keys::BankerHandWins);
-    label = texts::Pick(texts::kLabelLost, language);
+    label = lang::Pick(texts::kLabelLost, language);
     playerLost = true;
     if (betBanker >= 1) {
       // Single precision on purpose, in this order (factor, product, sum), then halves to even: the
@@ -159,8 +153,9 @@ void Deck::Outcome() {
   showCooldown = 1.1f;
 
   // 10. Everything in hand was staked and something came back.
-  TableServices& services = TableServices::Get();
-  if (cash0 == 0 && prizeInt >= 1 && services.IsSignedIn()) services.ReportProgress(achievements::DoubleOrNothing);
+  engine::GameService& games = engine::Services::Games();
+  if (cash0 == 0 && prizeInt >= 1 && games.IsSignedIn())
+    games.ReportProgress(achievements::DoubleOrNothing, 100.0, &DataScript::HandleAchievementProgressResponse);
 
   roundInPlay = false;
   if (helpOn) AnalyzeSituation();

@@ -9,6 +9,7 @@
 #include "engine/render/render.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "shell/stored_settings.h"
 #include "table/card.h"
 #include "table/deck.h"
 #include "table/deck_texts.h"
@@ -161,26 +162,19 @@ int Deck::GetValue(const std::string& cardTag) {
   return 11;   // "ace", and any tag that names no rank
 }
 
-void Deck::SetRules() {
-  if (PlayerPrefs::GetInt(keys::PenetrationPercentage) == 0) PlayerPrefs::SetInt(keys::PenetrationPercentage, 70);
-  int stored = PlayerPrefs::GetInt(keys::PenetrationPercentage);
-  if (stored < 20 || stored > 100 || stored % 10 != 0) {
-    engine::LogWarning("table: stored PenetrationPercentage " + std::to_string(stored) +
-                       " is not 20 to 100 in steps of 10; using 70");
-    stored = 70;
-  }
-  penetrationPercentage = stored;
+namespace {
+
+// An absent (or 0) rule is stored at its default before it is read; neither 0 is an allowed value.
+int ReadRule(const settings::BoundedSetting& rule) {
+  if (PlayerPrefs::GetInt(rule.key) == 0) PlayerPrefs::SetInt(rule.key, rule.defaultValue);
+  return settings::Read(rule);
 }
 
-int Deck::ReadDeckCount() {
-  if (PlayerPrefs::GetInt(keys::DeckCount) == 0) PlayerPrefs::SetInt(keys::DeckCount, 6);
-  int stored = PlayerPrefs::GetInt(keys::DeckCount);
-  if (stored != 1 && stored != 2 && stored != 4 && stored != 6 && stored != 8) {
-    engine::LogWarning("table: stored deckCount " + std::to_string(stored) + " is not 1, 2, 4, 6 or 8; using 6");
-    stored = 6;
-  }
-  return stored;
-}
+}  // namespace
+
+void Deck::SetRules() { penetrationPercentage = ReadRule(settings::kPenetrationPercentage); }
+
+int Deck::ReadDeckCount() { return ReadRule(settings::kDeckCount); }
 
 // ---- dealing ----
 

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/culture/culture.h"
 #include "engine/loop/loop.h"
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
 #include "engine/store/store.h"
+#include "shell/stored_settings.h"
 #include "table/bet_glow.h"
 #include "table/chip.h"
 #include "table/deck.h"
 #include "table/deck_texts.h"
-#include "table/money.h"
+#include "table/money_text.h"
 #include "table/table_keys.h"
 
 using engine::PlayerPrefs;
@@ -34,12 +34,7 @@ void Deck::StartUp() {
   bubbleRight = engine::Resources::Load<engine::Texture>("bubbleRight");
   bubbleLeft = engine::Resources::Load<engine::Texture>("bubbleLeft");
   bubbleNeutral = engine::Resources::Load<engine::Texture>("bubbleNeutral");
-  int storedLanguage = PlayerPrefs::GetInt(keys::Language);
-  language = storedLanguage;
-  if (language < 0 || language > 7) {
-    engine::LogWarning("table: stored Language " + std::to_string(storedLanguage) + " is not 0 to 7; using English");
-    language = 1;
-  }
+  language = settings::Read(settings::kLanguage);
   styleLanguage->normal.background = engine::Resources::Load<engine::Texture>("Languages/" + std::to_string(language));
 
   // 4. Both glows on the Player spot, shown.
@@ -151,12 +146,12 @@ void Deck::StartUp() {
 }
 
 void Deck::LoadTexts() {
-  pitchLabel = texts::Pick(texts::kPitchLabel, language);
-  bonusText = texts::Pick(texts::kBonusText, language);
-  moneyUnit = language == 0 ? "*" : "$";
+  pitchLabel = lang::Pick(texts::kPitchLabel, language);
+  bonusText = lang::Pick(texts::kBonusText, language);
+  moneyUnit = money::MoneyUnit(language);
   for (size_t i = 0; i < texts::kTips.size(); ++i) {
     if (tips.size() <= i) tips.resize(i + 1);
-    tips[i] = texts::Pick(texts::kTips[i], language);
+    tips[i] = lang::Pick(texts::kTips[i], language);
   }
 }
 
@@ -230,17 +225,7 @@ void Deck::ApplyStyleSizes() {
 
 // ---- money text and the cash label ----
 
-std::string Deck::FormatNumber(int x) const { return FormatNumber(x, language); }
-
-std::string Deck::FormatNumber(int64_t x, int language) {
-  int64_t m = money::Magnitude(x);
-  bool turkish = language == 0;
-  if (m < 9999) return engine::Culture::FormatN0(x);   // up to 9,998; 9,999 is the first in thousands
-  float v = static_cast<float>(x);
-  if (m < 1000000) return engine::Culture::FormatF1(v / 1000.0f) + (turkish ? "B" : "K");
-  if (m < 1000000000) return engine::Culture::FormatF1(v / 1000000.0f) + "M";
-  return engine::Culture::FormatF1(v / 1000000000.0f) + (turkish ? "Mr" : "B");
-}
+std::string Deck::FormatNumber(int x) const { return money::FormatNumber(x, language); }
 
 void Deck::SetMoneySize(int number) {
   int n = static_cast<int>(std::to_string(number).size());

@@ -6,15 +6,16 @@
 #include "engine/loop/loop.h"
 #include "engine/render/render.h"
 #include "engine/scenes/scenes.h"
+#include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "shell/data_script.h"
 #include "table/bet_glow.h"
 #include "table/chip.h"
 #include "table/deck.h"
 #include "table/deck_texts.h"
 #include "table/money.h"
 #include "table/table_keys.h"
-#include "table/table_services.h"
 
 using engine::PlayerPrefs;
 
@@ -25,7 +26,7 @@ void Deck::Awake() {
   moneyUnit = "$";
   pitchLabel = texts::kPitchLabel[0];
   BindStyles();
-  OnMessage("OnVideoFinished", [this](const engine::MessageArg& arg) {
+  OnMessage(shell_names::OnVideoFinishedMessage, [this](const engine::MessageArg& arg) {
     const bool* shown = std::get_if<bool>(&arg);
     OnVideoFinished(shown && *shown);
   });
@@ -229,13 +230,13 @@ bool Deck::CommitRound() {
     PlaySound(soundPop);
     helpRect = {half - 0.2f * H, 0.34f * H, 0.4f * H, 0.17f * H};
     styleBubble->normal.background = bubbleNeutral;
-    helpString = texts::Pick(texts::kDealBubble, language);
+    helpString = lang::Pick(texts::kDealBubble, language);
   }
-  TableServices& services = TableServices::Get();
   if (cash == 0) {
     allInBool = true;
-    services.SendAnalytics(events::TableEvent, events::AllInBet, events::HandLabel, bet);
-    if (services.IsSignedIn()) services.ReportProgress(achievements::AllIn);
+    DataScript::Analytics::SendEvent(events::TableEvent, events::AllInBet, events::HandLabel, bet);
+    engine::GameService& games = engine::Services::Games();
+    if (games.IsSignedIn()) games.ReportProgress(achievements::AllIn, 100.0, &DataScript::HandleAchievementProgressResponse);
   }
   swipeStart = swipeEnd = {-1000, -1000};
   SaveEarnings();
@@ -261,13 +262,14 @@ void Deck::LeaveTable() {
   int keep = betMade ? cash : money::Add(cash, TotalBet());
   PlayerPrefs::SetInt(keys::Cash, keep);
   if (PlayerPrefs::GetInt(keys::HighestCash) < keep) PlayerPrefs::SetInt(keys::HighestCash, keep);
-  TableServices& services = TableServices::Get();
-  if (services.IsSignedIn()) services.ReportScore(achievements::BoardLevel, PlayerPrefs::GetInt(keys::HighestLevel));
+  engine::GameService& games = engine::Services::Games();
+  if (games.IsSignedIn())
+    games.ReportScore(achievements::BoardLevel, PlayerPrefs::GetInt(keys::HighestLevel), &DataScript::HandleScoreResponse);
   if (gameStartCount > 1 && PlayerPrefs::GetInt(keys::TotalTime) >= 240) PlayerPrefs::SetInt(keys::CanOfferRate, 1);
   SendInfo();
   // The last round's change of points reaches storage here too, or it would be lost with the visit.
   PlayerPrefs::SetInt(keys::Points, engine::Mathf::RoundToInt(points));
-  engine::SceneManager::LoadScene("MainMenu");
+  engine::SceneManager::LoadScene(shell_names::MainMenuScene);
 }
 
 int Deck::HistoryHand(int index) {

@@ -5,6 +5,8 @@
 
 namespace texts {
 
+using lang::Eight;
+
 const Eight kLabelPush = {"Berabere!", "Push!", "¡Empatado!", "Devolver!", "Égalité!", "Ничья!",
                           "平局\u200F！", "引き分け！"};
 const Eight kLabelLost = {"Kaybettin!", "You Lost!", "¡Perdiste!", "Você Perdeu!", "Vous Perdez!",
@@ -199,12 +201,8 @@ const Eight kDealBubble = {
     "プレイヤーとバンカーにカードが1枚ずつ配られます。",
 };
 
-const char* Pick(const Eight& table, int language) {
-  return table[language >= 0 && language < 8 ? language : 1];
-}
-
 std::string Compose(const EightWithNumber& table, int language, const std::string& number, int screenHeight) {
-  const WithNumber& t = table[language >= 0 && language < 8 ? language : 1];
+  const WithNumber& t = table[lang::IsLanguage(language) ? language : lang::English];
   std::string body = std::string(t.before) + number + t.after;
   if (t.sizeFactor <= 0) return body;
   float size = static_cast<float>(screenHeight) * t.sizeFactor;

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-namespace texts {
+#include "shell/language.h"
 
-using Eight = std::array<const char*, 8>;
+namespace texts {
 
 // A text with a number in it, optionally wrapped in a size tag of H x sizeFactor (0: no tag).
 struct WithNumber {
@@ -16,18 +16,16 @@ struct WithNumber {
 };
 using EightWithNumber = std::array<WithNumber, 8>;
 
-extern const Eight kLabelPush;                  // outcome label on a tie
-extern const Eight kLabelLost;                  // outcome label on a Player or Banker win
-extern const Eight kPitchLabel;                 // the word on the deal button
-extern const Eight kBonusText;                  // the video bonus invitation
-extern const std::array<Eight, 17> kTips;       // tips of the day, tip index first
+extern const lang::Eight kLabelPush;                  // outcome label on a tie
+extern const lang::Eight kLabelLost;                  // outcome label on a Player or Banker win
+extern const lang::Eight kPitchLabel;                 // the word on the deal button
+extern const lang::Eight kBonusText;                  // the video bonus invitation
+extern const std::array<lang::Eight, 17> kTips;       // tips of the day, tip index first
 extern const EightWithNumber kPlayerNatural;    // "Player got a natural N ..."
 extern const EightWithNumber kBankerNatural;    // the Banker's natural while the Player is below 8
 extern const EightWithNumber kBankerAlsoNatural;   // the Banker's natural after the Player's (no number)
-extern const Eight kDealBubble;                 // the learning-mode bubble at the deal
+extern const lang::Eight kDealBubble;                 // the learning-mode bubble at the deal
 
-// The language's entry; any index outside 0..7 reads English.
-const char* Pick(const Eight& table, int language);
 // The numbered text for a language, the size tag written with H x factor ("." as the mark).
 std::string Compose(const EightWithNumber& table, int language, const std::string& number, int screenHeight);
 

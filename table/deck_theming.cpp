@@ -1,18 +1,21 @@
 // Deck's theming: the stored chip set, card design and felt theme applied to the table once at start-up
 // (chip templates and rack pictures, the shoe's cards, the interface pictures, the level ring, the glow
 // colours, the chair and the rug), and the end of a natural's sparkle at the table clear.
+#include <cassert>
+#include <iterator>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
 #include "engine/store/store.h"
+#include "shell/data_script.h"
+#include "shell/stored_settings.h"
 #include "table/card.h"
 #include "table/deck.h"
 #include "table/effects.h"
 #include "table/level_ring.h"
 #include "table/table_keys.h"
-#include "table/table_services.h"
 #include "table/table_templates.h"
 
 namespace {
@@ -102,17 +105,8 @@ void SetPicture(engine::GUIStyleState& state, const std::string& path) {
   state.backgroundPath = path;
 }
 
-// A stored theme value inside [0, count), else `fallback` with one log line (the stored value stays).
-int ReadThemeValue(const char* key, int count, int fallback) {
-  int stored = engine::PlayerPrefs::GetInt(key);
-  if (stored >= 0 && stored < count) return stored;
-  engine::LogWarning(std::string("table: stored ") + key + " " + std::to_string(stored) + " is not 0 to " +
-                     std::to_string(count - 1) + "; using " + std::to_string(fallback));
-  return fallback;
-}
-
 void SendThemeEvent(const char* action) {
-  TableServices::Get().SendAnalytics(events::GuiEvent, action, events::ThemeLabel, 1);
+  DataScript::Analytics::SendEvent(events::GuiEvent, action, events::ThemeLabel, 1);
 }
 
 }  // namespace
@@ -122,13 +116,13 @@ void Deck::SetTheme() {
   int H = screenHeight;
 
   // 1. The felt theme; the rug (if any) drawn before everything else.
-  theme = ReadThemeValue(keys::Theme, 5, 1);
+  theme = settings::Read(settings::kTheme);
   engine::GameObject* rug = engine::FindWithTag("Rug");
   engine::SpriteRenderer* rugRenderer = rug ? rug->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (rugRenderer) rugRenderer->material()->renderQueue = 1;
 
   // 2.
-  int games = TableServices::Get().GameCount();
+  int games = DataScript::gameCount;
   installFactor = games >= 2 ? games : 1;
 
   // 3.
@@ -137,7 +131,8 @@ void Deck::SetTheme() {
 
   // 4. The chip set: templates, rack pictures and, for Onyx, the printed values.
   {
-    int set = ReadThemeValue(keys::ChipTheme, 6, 0);
+    int set = settings::Read(settings::kChipTheme);
+    assert(set >= 0 && set < static_cast<int>(std::size(kChipSets)) && "a chip set row per allowed ChipTheme");
     const ChipSet& c = kChipSets[set];
     SendThemeEvent(c.action);
     SetPicture(stylePrize->normal, c.prizePicture);
@@ -161,7 +156,9 @@ void Deck::SetTheme() {
 
   // 5. The card design fills the shoe with deckCount copies of its 52 cards, in the loader's order.
   {
-    const CardDesign& d = kCardDesigns[ReadThemeValue(keys::CardTheme, 13, 0)];
+    const int design = settings::Read(settings::kCardTheme);
+    assert(design >= 0 && design < static_cast<int>(std::size(kCardDesigns)) && "a card design per allowed CardTheme");
+    const CardDesign& d = kCardDesigns[design];
     SendThemeEvent(d.action);
     FillShoe(engine::Resources::LoadAllTemplates(d.folder));
   }

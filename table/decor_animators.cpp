@@ -5,6 +5,7 @@
 
 #include "engine/render/render.h"
 #include "engine/scenes/scenes.h"
+#include "shell/shell_keys.h"
 #include "table/piece_ease.h"
 
 // ---- ArrowDeath ----
@@ -24,7 +25,7 @@ void ArrowDeath::Update() {
 void CardToss::Start() {
   myTransform = transform();
   myRenderer = GetComponent<engine::SpriteRenderer>();
-  if (engine::SceneManager::activeSceneName() == "Table") {
+  if (engine::SceneManager::activeSceneName() == shell_names::TableScene) {
     SetEnabled(false);
     return;
   }

@@ -5,6 +5,7 @@
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
 #include "engine/scenes/scenes.h"
+#include "shell/shell_keys.h"
 #include "table/piece_ease.h"
 
 namespace {
@@ -61,7 +62,7 @@ void SparkleDeath::PlaceAtScreenPoint() {
 
 void SparkleDeath::Start() {
   myTransform = transform();
-  if (!dust && engine::SceneManager::activeSceneName() == "MainMenu") {
+  if (!dust && engine::SceneManager::activeSceneName() == shell_names::MainMenuScene) {
     mainMenu = true;
     PlaceAtScreenPoint();
   }

@@ -4,6 +4,7 @@
 #include "engine/loop/loop.h"
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
+#include "shell/shell_keys.h"
 #include "table/deck.h"
 #include "table/piece_ease.h"
 
@@ -15,8 +16,8 @@ constexpr engine::Color kHighLevelGreen{0.08235294f, 0.88235295f, 0, 1};
 // tag again only once it is gone, inactive or retagged.
 Deck* TableDeck() {
   static engine::Ref<Deck> kept;
-  if (Deck* d = kept.get(); d && d->gameObject()->activeInHierarchy() && d->gameObject()->CompareTag("deck")) return d;
-  engine::GameObject* o = engine::FindWithTag("deck");
+  if (Deck* d = kept.get(); d && d->gameObject()->activeInHierarchy() && d->gameObject()->CompareTag(shell_names::DeckTag)) return d;
+  engine::GameObject* o = engine::FindWithTag(shell_names::DeckTag);
   Deck* d = o ? o->GetComponent<Deck>() : nullptr;
   kept = d;
   return d;

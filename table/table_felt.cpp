@@ -14,7 +14,6 @@
 namespace {
 const char* const kFeltSprites[5] = {"tallowinTable", "tallowinTableBlue", "tallowinTableRed", "tallowinTableBlack",
                                      "tallowinTablePurple"};
-constexpr char kFeltTag[] = "tallowin3";
 constexpr float kLobbyAlpha = 0.25f;
 }  // namespace
 
@@ -52,7 +51,7 @@ void Table::OnLevelWasLoaded(int level) {
 
 engine::GameObject* CreateTableFelt() {
   engine::GameObject* felt = engine::World::Get().Create("Table");
-  felt->tag = kFeltTag;
+  felt->tag = shell_names::FeltTag;
   auto* r = felt->AddComponent<engine::SpriteRenderer>();
   // Its own material, so the felt's material alpha touches no other sprite.
   r->SetSharedMaterial(engine::MakeMaterial("felt"));
@@ -64,7 +63,7 @@ engine::GameObject* CreateTableFelt() {
 }
 
 void EnsureTablePersistentObjects() {
-  if (!engine::FindWithTag(kFeltTag)) CreateTableFelt();
+  if (!engine::FindWithTag(shell_names::FeltTag)) CreateTableFelt();
   // The labels object may not have woken yet while a scene is being built, so it is looked up by name too.
   if (!TableLabels::labelInstance && !engine::World::Get().Find("TableLabels")) CreateTableLabels();
 }

@@ -5,12 +5,16 @@
 
 namespace keys {
 // Keys the app shell reads or writes as well, each written once there.
+using shell_keys::CardTheme;
 using shell_keys::Cash;
+using shell_keys::ChipTheme;
+using shell_keys::ChangeLanguage;
 using shell_keys::Commission;
 using shell_keys::GDPRConsent;
 using shell_keys::GameStartCount;
 using shell_keys::HighestLevel;
 using shell_keys::Language;
+using shell_keys::LanguageNextTime;
 using shell_keys::Level;
 using shell_keys::NotificationsDisabled;
 using shell_keys::PenetrationPercentage;
@@ -18,6 +22,7 @@ using shell_keys::PlayedOnce;
 using shell_keys::Theme;
 using shell_keys::TipOfTheDay;
 using shell_keys::TotalRound;
+using shell_keys::Volume;
 using shell_keys::DeckCount;
 
 // Money, level and round statistics.
@@ -43,8 +48,6 @@ inline constexpr char Hand[] = "Hand";        // followed by the history index, 
 inline constexpr char CashDif[] = "CashDif";  // followed by the same index
 inline constexpr char CanOfferRate[] = "CanOfferRate";
 // Table rules and settings.
-inline constexpr char CardTheme[] = "CardTheme";
-inline constexpr char ChipTheme[] = "ChipTheme";
 inline constexpr char HelpDisabled[] = "HelpDisabled";
 inline constexpr char UseHandGestures[] = "UseHandGestures";
 inline constexpr char UseTouchGestures[] = "UseTouchGestures";

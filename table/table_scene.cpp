@@ -9,10 +9,11 @@
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
 #include "engine/scenes/scenes.h"
+#include "shell/shell_keys.h"
 #include "table/bet_glow.h"
-#include "table/table_labels.h"
 #include "table/deck.h"
 #include "table/table_felt.h"
+#include "table/table_labels.h"
 #include "table/table_templates.h"
 
 namespace {
@@ -60,13 +61,13 @@ void BuildTableScene() {
   Decor("Shoe", "Table/shoe", {2.6f, 3.45f, 1}, -40);
 
   engine::GameObject* cameraObject = world.Create("Main Camera");
-  cameraObject->tag = "MainCamera";
+  cameraObject->tag = shell_names::MainCameraTag;
   cameraObject->transform()->SetPosition({0, 0, -10});
   engine::Camera* camera = cameraObject->AddComponent<engine::Camera>();
   camera->orthographicSize = 6.4f;
 
   engine::GameObject* table = world.Create("Deck");
-  table->tag = "deck";
+  table->tag = shell_names::DeckTag;
   for (const char* name : kSoundNames)
     table->AddComponent<engine::AudioSource>()->clip = engine::Resources::Load<engine::AudioClip>(std::string("Sounds/") + name);
   Deck* deck = table->AddComponent<Deck>();
@@ -79,4 +80,4 @@ void BuildTableScene() {
   deck->trail = engine::Resources::LoadTemplate("Effects/trail");
 }
 
-void RegisterTableScene() { engine::SceneManager::Register("Table", 2, BuildTableScene); }
+void RegisterTableScene() { engine::SceneManager::Register(shell_names::TableScene, shell_names::TableSceneIndex, BuildTableScene); }

@@ -39,7 +39,7 @@ void DrawTotal(Deck& d, float glowLeft, float numberLeft, float pivotX, float ro
 void DrawCardTotals(Deck& d) {
   if (!d.betMade || d.clear || d.cardTotalDisabled || d.j + d.m < 1) return;
   const float h = Hf(d), half = static_cast<float>(d.screenWidth / 2);
-  SetAlpha(1);
+  SetGuiAlpha(1);
   DrawTotal(d, half + 0.7f * h / 18, half + 1.2f * h / 18, half + 1.7f * h / 18, d.rotGlowBanker, d.glowBanker,
             d.dealerTotalScale, d.realDealerTotal);
   DrawTotal(d, half - 3.2f * h / 18, half - 2.7f * h / 18, half - 2.2f * h / 18, d.rotGlowPlayer, d.glowPlayer,
@@ -54,7 +54,7 @@ void DrawOutcomeBanner(Deck& d) {
   const float s = d.prizeScale + 0.02f * d.sinusWave;   // the banner breathes
   ScaleAroundPivot({s, s}, centre);
   if (d.prizeInt < 1) {
-    SetAlpha(d.prizeScale);
+    SetGuiAlpha(d.prizeScale);
     const engine::Rect r{half - static_cast<float>(2 * H / 8), 4.15f * h / 8, static_cast<float>(4 * H / 8), 0.75f * h / 8};
     if (d.playerPushed && d.bet + d.betBanker >= 1) {   // a tie that returned the main bets
       const char* open = d.themeBlack ? "<color=yellow>" : "<color=white>";
@@ -83,7 +83,7 @@ void DrawLevelBanner(Deck& d) {
   const int H = d.screenHeight;
   const float h = Hf(d), half = static_cast<float>(d.screenWidth / 2);
   const float remembered = color.a;
-  SetAlpha(d.alphaLevelUp);
+  SetGuiAlpha(d.alphaLevelUp);
   ScaleAroundPivot({d.alphaLevelUp, d.alphaLevelUp}, {half, 1.02f * h / 30 + 1.23f * h / 19});
   if (d.alphaLevelUp > 0.05f) {
     engine::GUIStyle& banner = *d.bannerBlue;
@@ -96,7 +96,7 @@ void DrawLevelBanner(Deck& d) {
     banner.fontSize = H / 27;
   }
   d.ResetScale();
-  SetAlpha(remembered);
+  SetGuiAlpha(remembered);
 }
 
 }  // namespace table_gui

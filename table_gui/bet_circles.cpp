@@ -56,7 +56,6 @@ engine::Vector3 SpotPoint(const Deck& d, int spot) {
 
 namespace {
 
-const char* Pick(const Eight& t, int language) { return t[language >= 0 && language < 8 ? language : 1]; }
 
 // The pointer of the tap and hold hints beside the selected circle; it reaches left of the point on
 // every spot but the Banker pair.
@@ -82,14 +81,14 @@ void DrawTakeBackHint(Deck& d) {
     d.dealOffset = 1;
     label.fontSize = H / 40;
     engine::GUI::Label({half - 1.25f * h / 8, 4.15f * h / 8, 2.5f * h / 8, 0.68f * h / 8},
-                       Pick(tap ? kHintRetrieve : kHintRetrieveAll, d.language), label);
+                       lang::Pick(tap ? kHintRetrieve : kHintRetrieveAll, d.language), label);
     DrawPointer(d, tap ? *d.bettingStyle : *d.hitStyle);
   } else if (swing) {
     d.dealOffset = 1;
     label.fontSize = H / 42;
     label.wordWrap = true;
     engine::GUI::Label({half - 1.15f * h / 8, 4.1f * h / 8, 1.7f * h / 8, 0.68f * h / 8},
-                       Pick(kHintSwingRetrieve, d.language), label);
+                       lang::Pick(kHintSwingRetrieve, d.language), label);
     engine::GUI::Box({half + 0.65f * h / 8, 4.15f * h / 8, 0.5f * h / 8, 0.5f * h / 8}, "", *d.styleSwingRetrieve);
   }
 }
@@ -108,7 +107,7 @@ int DealFontSize(int language, int H) {
 void DrawDealBlock(Deck& d) {
   const int H = d.screenHeight;
   const float h = Hf(d), half = static_cast<float>(d.screenWidth / 2);
-  SetAlpha(d.alphaPitch);
+  SetGuiAlpha(d.alphaPitch);
   if (d.TotalBet() == 0) {
     d.pitchPhase = false;
     d.alphaPitch = 0;
@@ -117,14 +116,14 @@ void DrawDealBlock(Deck& d) {
   d.alphaBetsOrBankrupt = 0;
   d.betsOrBankruptPhase = false;
   d.pitchPhase = true;
-  SetAlpha(Blink(d.alphaPitch));
+  SetGuiAlpha(Blink(d.alphaPitch));
   engine::GUIStyle& label = *d.styleEarnLabel;
   label.fontSize = H / 40;
   const bool wrap = label.wordWrap;
   label.wordWrap = true;
   if (!d.betMade) DrawTakeBackHint(d);
   label.wordWrap = wrap;
-  SetAlpha(d.alphaPitch);
+  SetGuiAlpha(d.alphaPitch);
 
   switch (d.theme) {   // the felt's colour; another value keeps the colour
     case 0: color = d.colorGreen; break;
@@ -136,7 +135,7 @@ void DrawDealBlock(Deck& d) {
   }
   label.fontSize = DealFontSize(d.language, H);
   label.padding.left = label.padding.right = 0;
-  SetAlpha(d.alphaPitch);
+  SetGuiAlpha(d.alphaPitch);
   const engine::Rect deal{half - 0.12f * h, 0.475f * h - 0.1f * h * static_cast<float>(d.dealOffset), 0.24f * h, 0.12f * h};
   if (engine::GUI::Button(deal, "", *d.styleButton) && d.TotalBet() >= 1) d.CommitRound();
   color = {1, 1, 1, d.alphaPitch};
@@ -160,12 +159,12 @@ void DrawBetAmounts(Deck& d) {
     engine::GUI::Box({left, top, side, side}, unit + engine::Culture::FormatN0(amount), *d.styleBet);
     d.ResetScale();
   }
-  SetAlpha(1);
+  SetGuiAlpha(1);
 }
 
 void DrawCircleButtons(Deck& d) {
   const float h = Hf(d), side = static_cast<float>(d.screenHeight / 10);
-  SetAlpha(d.alphaCircle);
+  SetGuiAlpha(d.alphaCircle);
   for (int spot = 0; spot < 5; ++spot) {
     const engine::Vector3 c = SpotPoint(d, spot);
     if (engine::GUI::Button({c.x - 0.05f * h, h - (c.y + 0.145f * h), side, side}, "", *d.styleRetrieveBet))
@@ -175,9 +174,9 @@ void DrawCircleButtons(Deck& d) {
     const engine::Vector3 c = SpotPoint(d, d.selectedBetCircle);
     const float s = d.holdTime - 0.01f;   // grows from nothing while the finger rests on the circle
     ScaleAroundPivot({s, s}, {c.x, h - c.y - 0.1f * h});
-    SetAlpha(s);
+    SetGuiAlpha(s);
     engine::GUI::Box({c.x - 0.05f * h, h - c.y - 0.15f * h, side, side}, "", *d.styleWhiteCircle);
-    SetAlpha(1);
+    SetGuiAlpha(1);
     d.ResetScale();
   }
 }

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "engine/gui/gui.h"
+#include "shell/data_script.h"
 #include "table/bet_glow.h"
 #include "table/deck.h"
-#include "table/table_services.h"
 #include "table_gui/table_gui_layers.h"
 
 namespace table_gui {
@@ -54,7 +54,7 @@ const engine::GUIStyle& RackStyle(const Deck& d, int v) {
 void DrawRack(Deck& d) {
   const int W = d.screenWidth, H = d.screenHeight;
   const float h = Hf(d);
-  const float s = d.chipScale * TableServices::Get().ScaleFactor() * 0.95f;
+  const float s = d.chipScale * DataScript::scaleFactor * 0.95f;
   ScaleAroundPivot({s, s}, {0.5f * Wf(d), 0.9f * h});
   const int64_t room = static_cast<int64_t>(d.betCap) - d.TotalBet();
   if (d.chipOnTable >= 30 || room <= 0) return;   // the limit of chips placed by hand
@@ -110,7 +110,7 @@ std::string RackButtonText(const Deck& d, int value) {
 }
 
 void RunChipPhase(Deck& d) {
-  SetAlpha(d.alphaChip);
+  SetGuiAlpha(d.alphaChip);
   if (d.betMade || d.resetting) {
     d.chipOnView = d.chipPhase = false;
     return;

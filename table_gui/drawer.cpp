@@ -9,8 +9,9 @@
 #include "engine/gui/gui.h"
 #include "engine/loop/loop.h"
 #include "engine/time/time.h"
+#include "shell/data_script.h"
 #include "table/deck.h"
-#include "table/table_services.h"
+#include "table/money_text.h"
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
 
@@ -22,41 +23,20 @@ using engine::GUIUtility::ScaleAroundPivot;
 using engine::Rect;
 
 namespace panel_texts {
-const texts::Eight kNoConnection = {
+const lang::Eight kNoConnection = {
     "İnternet bağlantını kontrol et!",   "Check your internet connection!",
     "¡Verifica tu conexión a Internet!", "Verifique a ligação à Internet!",
     "Vérifiez votre connection internet!", "Проверьте свое интернет подключение!",
     "检查您的互联网连接！",                 "インターネット接続を確かめてください。",
 };
-const texts::Eight kClipNotReady = {
+const lang::Eight kClipNotReady = {
     "Video henüz hazır değil!",        "Your clip is not ready yet!",   "Tu video aún no está listo",
     "O vídeo ainda não está pronto!",  "Vidéo n'est pas encore prêt!",  "Ваше видео еще не готово!",
     "您的视频剪辑还没有准备好！",          "動画の準備がまだできていません。",
 };
 }  // namespace panel_texts
 
-engine::Color WithAlpha(engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
-void SetGuiAlpha(float a) { engine::GUI::color = WithAlpha(engine::GUI::color, a); }
 void SetGuiColor(engine::Color c) { engine::GUI::color = c; }
-
-int FitFontSize(const engine::GUIStyle& style, const std::string& text, float room, int size, bool byWord) {
-  std::vector<std::string> parts{text};
-  if (byWord) {
-    parts.assign(1, "");
-    for (char ch : text) {
-      if (ch == ' ' || ch == '\n') parts.emplace_back();
-      else parts.back() += ch;
-    }
-  }
-  engine::GUIStyle probe = style;
-  probe.fontSize = size;
-  float widest = 0;
-  for (const std::string& part : parts) widest = std::max(widest, probe.CalcSize(engine::GUIContent(part)).x);
-  if (widest <= room || widest <= 0) return size;
-  // Long translations shrink to their room rather than run into the controls beside them.
-  int fitted = static_cast<int>(static_cast<float>(size) * room / widest);
-  return fitted < 6 ? 6 : fitted;
-}
 
 void PressFeedback(Deck& d) {
   Deck::PlaySound(d.buttonSound);
@@ -77,7 +57,7 @@ void DrawVideoBonusPanel(Deck& d) {
   const float shift = d.bonusLerp * W;
   const float cx = static_cast<float>(d.screenWidth / 2) - shift;
   const float cy = static_cast<float>(d.screenHeight / 2);
-  float scale = TableServices::Get().ScaleFactor();
+  float scale = DataScript::scaleFactor;
   ScaleAroundPivot({scale, scale}, {static_cast<float>(d.screenWidth / 2), cy});
 
   // 1, 2. The frame and the invitation.
@@ -97,15 +77,15 @@ void DrawVideoBonusPanel(Deck& d) {
   if (Button(Rect(cx - 0.15f * H * 0.625f, cy - 0.5f * H / 8 * 0.625f, side, side), "", *d.styleSponsor)) {
     bool reachable = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
     if (reachable && ready) {
-      if (TableServices::Get().IsRewardedVideoAvailable()) {
-        TableServices::Get().ShowRewardedVideo();
+      if (DataScript::instance && DataScript::instance->IsRewardedVideoAvailable()) {
+        DataScript::instance->ShowRewardedVideo();
       } else {
         d.adNotAvailableTimer = 3;
-        d.errorText = texts::Pick(panel_texts::kClipNotReady, d.language);
+        d.errorText = lang::Pick(panel_texts::kClipNotReady, d.language);
       }
     } else if (!reachable) {
       d.adNotAvailableTimer = 3;
-      d.errorText = texts::Pick(panel_texts::kNoConnection, d.language);
+      d.errorText = lang::Pick(panel_texts::kNoConnection, d.language);
     }
     PressFeedback(d);
     d.CheckInternetAvailability();
@@ -142,9 +122,9 @@ void DrawVideoBonusPanel(Deck& d) {
   d.styleEarnLabel->fontStyle = engine::FontStyle::Normal;
   int64_t amount = static_cast<int64_t>(d.level) * d.installFactor * d.contributorFactor * 500;
   std::string text = d.language == 0
-      ? "<color=#fdd017ff>+" + Deck::FormatNumber(amount, d.language) + " *</color>"
+      ? "<color=#fdd017ff>+" + money::FormatNumber(amount, d.language) + " *</color>"
       : "<color=#fdd017ff><size=" + engine::Culture::FloatToString(H * 0.035f) + ">+$</size>" +
-            Deck::FormatNumber(amount, d.language) + "</color>";
+            money::FormatNumber(amount, d.language) + "</color>";
   Label(Rect(pivot.x, 3.82f * H / 8 - 0.05f * H / 8 * 0.625f, 1, 1), text, *d.styleEarnLabel);
   d.styleEarnLabel->fontSize = Hi / 35;
   RotateAroundPivot(45, pivot);

@@ -11,9 +11,10 @@
 #include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "shell/data_script.h"
 #include "table/deck.h"
 #include "table/money.h"
-#include "table/table_services.h"
+#include "table/money_text.h"
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
 
@@ -24,7 +25,7 @@ using engine::Mathf::Clamp01;
 using engine::Rect;
 
 namespace panel_texts {
-const texts::Eight kExitQuestion = {
+const lang::Eight kExitQuestion = {
     "<b>Çıkıyor</b> musun?<size=",
     "Sure You Want to <b>Quit?</b><size=",
     "¿Estás seguro que quieres <b>abandonar?</b><size=",
@@ -38,17 +39,17 @@ const texts::Eight kExitQuestion = {
 
 namespace {
 
-const texts::Eight kTitle = {"İstatistikler", "STATISTICS", "Estadísticas", "Estatísticas", "Statistiques",
+const lang::Eight kTitle = {"İstatistikler", "STATISTICS", "Estadísticas", "Estatísticas", "Statistiques",
                              "Статистика", "统计", "統計"};
-const texts::Eight kEarningsCaption = {"K a z a n ç", "E a r n i n g s", "G a n a r", "G a n h a n d o",
+const lang::Eight kEarningsCaption = {"K a z a n ç", "E a r n i n g s", "G a n a r", "G a n h a n d o",
                                        "R e v e n u s", "З а р а б о т о к", "收 益", "獲 得"};
-const texts::Eight kCashCaption = {"B a k i y e", "C a s h", "D i n e r o", "D i n h e i r o", "E s p è c e s",
+const lang::Eight kCashCaption = {"B a k i y e", "C a s h", "D i n e r o", "D i n h e i r o", "E s p è c e s",
                                    "Н а л и ч н ы е", "现 金", "キ ャ ッ シ ュ"};
-const texts::Eight kRoundWord = {"El", "Round", "Ronda", "Redondo", "Tour", "Круг.", "圆", "ラウンド"};
-const texts::Eight kMoneyLabel = {">Güncel Kasa: $", ">Cash: $", ">Dinero: $", ">Dinheiro: $", ">Solde: $",
+const lang::Eight kRoundWord = {"El", "Round", "Ronda", "Redondo", "Tour", "Круг.", "圆", "ラウンド"};
+const lang::Eight kMoneyLabel = {">Güncel Kasa: $", ">Cash: $", ">Dinero: $", ">Dinheiro: $", ">Solde: $",
                                   ">Деньги: $", ">现金： $", ">キャッシュ： $"};
 // The ten box labels, in value order, "|" between them.
-const texts::Eight kBoxLabels = {
+const lang::Eight kBoxLabels = {
     "Süre|Bugünkü Kazanç|El|Seviye|Para Farkı|Ortalama Bahsin|Kazanma/Kaybetme|Galibiyet Oranın|Doğal El Oranın|"
     "Kazanma Serisi",
     "Session Time|Earnings Today|Rounds|Level|Cash Difference|Average Bet|Win/Lose|Win Ratio|Natural Ratio|"
@@ -111,8 +112,8 @@ Question QuestionLayout(Deck& d) {
 
 // The ten values of the visit, in box order.
 std::array<std::string, 10> TenValues(const Deck& d) {
-  const std::string S = d.language == 0 ? "*" : "$";
-  auto money = [&](int64_t v) { return S + Deck::FormatNumber(v, d.language); };
+  const std::string S = money::MoneyUnit(d.language);
+  auto money = [&](int64_t v) { return S + money::FormatNumber(v, d.language); };
   int64_t rounds = d.rounds > 0 ? d.rounds : 0;   // at least 1 by design; 0 gives ratios of 0
   auto per = [&](int64_t v) -> int64_t { return rounds > 0 ? v / rounds : 0; };
   int today = engine::PlayerPrefs::GetInt(engine::DayKey(engine::DateTime::Now()));
@@ -161,11 +162,11 @@ void DrawTitleAndCaption(Deck& d) {
   } else if (d.language == 0) {
     Label(Rect(half - 0.13125f * H, 0.025f * H, 0.2625f * H, 0.065f * H), kTitle[0], earn);
   } else {
-    Label(Rect(half - 0.11875f * H, 0.025f * H, 0.2375f * H, 0.065f * H), texts::Pick(kTitle, d.language), earn);
+    Label(Rect(half - 0.11875f * H, 0.025f * H, 0.2375f * H, 0.065f * H), lang::Pick(kTitle, d.language), earn);
   }
   earn.fontSize = R(0.025f * H);
-  const texts::Eight& caption = d.graphOffset < 0.5f ? kEarningsCaption : kCashCaption;
-  Label(Rect(half - 0.2525f * H, 0.135f * H, 0.505f * H, 0), texts::Pick(caption, d.language), earn);
+  const lang::Eight& caption = d.graphOffset < 0.5f ? kEarningsCaption : kCashCaption;
+  Label(Rect(half - 0.2525f * H, 0.135f * H, 0.505f * H, 0), lang::Pick(caption, d.language), earn);
 }
 
 void DrawGraphs(Deck& d) {
@@ -186,7 +187,7 @@ void DrawGraphs(Deck& d) {
   int T = R(0.002f * H);
   if (T < 1) T = 1;
   if (d.alphaStats > 0.975f) T = 1;
-  const std::string word = texts::Pick(kRoundWord, d.language);
+  const std::string word = lang::Pick(kRoundWord, d.language);
   const std::string& unit = d.moneyUnit;
   auto point = [](float x, float y) { return Rect(x, y, 0, 0); };
   auto roundLabel = [&](int n) { return word + "\n" + std::to_string(n); };
@@ -201,13 +202,13 @@ void DrawGraphs(Deck& d) {
     if (e > 0) {
       float k = Clamp01(l);
       SetGuiColor({1 - k, 1, 1 - k, 1});
-      Label(point(x, 0.26f * H - 0.08f * H * l * a), "+" + unit + Deck::FormatNumber(R(static_cast<double>(a) * e), d.language), earn);
+      Label(point(x, 0.26f * H - 0.08f * H * l * a), "+" + unit + money::FormatNumber(R(static_cast<double>(a) * e), d.language), earn);
     } else if (e < 0) {
       float k = Clamp01(-l);
       SetGuiColor({1, 1 - k, 1 - k, 1});
-      Label(point(x, 0.30f * H - 0.08f * H * l * a), "-" + unit + Deck::FormatNumber(R(static_cast<double>(a) * -e), d.language), earn);
+      Label(point(x, 0.30f * H - 0.08f * H * l * a), "-" + unit + money::FormatNumber(R(static_cast<double>(a) * -e), d.language), earn);
     } else {
-      Label(point(x, 0.26f * H), unit + Deck::FormatNumber(0, d.language), earn);
+      Label(point(x, 0.26f * H), unit + money::FormatNumber(0, d.language), earn);
     }
     if (n > 0) Label(point(x, e < 0 ? 0.25f * H : 0.31f * H), roundLabel(n), earn);
     Box(Rect(x - 0.0125f * H, 0.28f * H, 0.025f * H, -0.08f * H * l * a), "", *d.styleWhite);
@@ -227,7 +228,7 @@ void DrawGraphs(Deck& d) {
     if (n > 0) {
       Box(Rect(x - 0.0125f * H, 0.35f * H, 0.025f * H, -0.13f * H * l * a), "", *d.styleWhite);
       Label(point(x, 0.33f * H - 0.13f * H * l * a),
-            unit + Deck::FormatNumber(R(static_cast<double>(a) * d.moneyArray[i]), d.language), earn);
+            unit + money::FormatNumber(R(static_cast<double>(a) * d.moneyArray[i]), d.language), earn);
     }
     SetGuiColor(engine::Color::white());
     if (n > 0) Label(point(x, 0.375f * H), roundLabel(n), earn);
@@ -242,7 +243,7 @@ void DrawTenBoxes(Deck& d, const std::array<std::string, 10>& values) {
   SetGuiColor(engine::Color::white());
   engine::GUIStyle& box = *d.styleStatsBox;
   box.fontSize = R(0.016f * H);
-  std::vector<std::string> labels = Split(texts::Pick(kBoxLabels, d.language), '|');
+  std::vector<std::string> labels = Split(lang::Pick(kBoxLabels, d.language), '|');
   labels.resize(10);
   const bool plain = d.language == 6 || d.language == 7;   // no bold in Chinese and Japanese
   const std::string gap = "<size=" + std::to_string(box.fontSize / 6) + ">\n\n</size><color=lime>";
@@ -338,7 +339,7 @@ void DrawExitScreen(Deck& d) {
   // 1, 2. The dark veil, then the panel scale.
   SetGuiAlpha(d.alphaStats * 0.3f);
   Box(Rect(0, 0, W, H), "", *d.styleBlack);
-  float scale = TableServices::Get().ScaleFactor();
+  float scale = DataScript::scaleFactor;
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, {half, static_cast<float>(Hi / 2)});
 
   // 3. While the screen slides in, the top bar stays in view.
@@ -361,8 +362,8 @@ void DrawExitScreen(Deck& d) {
 
   // 7. The quit question with the chips kept.
   Question q = QuestionLayout(d);
-  std::string question = std::string(texts::Pick(panel_texts::kExitQuestion, d.language)) + q.s1 +
-                         ">\n\n</size><size=" + q.s2 + texts::Pick(kMoneyLabel, d.language) +
+  std::string question = std::string(lang::Pick(panel_texts::kExitQuestion, d.language)) + q.s1 +
+                         ">\n\n</size><size=" + q.s2 + lang::Pick(kMoneyLabel, d.language) +
                          engine::Culture::FormatN0(ChipsKeptOnLeaving(d)) + "</size>";
   Box(Rect(0, b + q.y0, W, 0.1125f * H), question, *d.styleInsuranceBox);
   if (d.language != 0 && d.language != 1) d.styleInsuranceBox->fontSize = Hi / 25;

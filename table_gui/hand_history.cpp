@@ -5,10 +5,11 @@
 
 #include "engine/gui/gui.h"
 #include "engine/store/store.h"
+#include "shell/data_script.h"
 #include "table/deck.h"
 #include "table/money.h"
+#include "table/money_text.h"
 #include "table/table_keys.h"
-#include "table/table_services.h"
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
 
@@ -17,13 +18,13 @@ using engine::GUI::Label;
 using engine::Rect;
 
 namespace panel_texts {
-const texts::Eight kHistoryTitle = {"GEÇMİŞ", "HISTORY", "HISTORIA", "HISTÓRIA", "HISTOIRE", "ИСТОРИЯ", "历史", "歴史"};
+const lang::Eight kHistoryTitle = {"GEÇMİŞ", "HISTORY", "HISTORIA", "HISTÓRIA", "HISTOIRE", "ИСТОРИЯ", "历史", "歴史"};
 }  // namespace panel_texts
 
 namespace {
 
 // Legend labels: player, player pair, banker, banker pair, tie, natural.
-const std::array<texts::Eight, 6> kLegend = {{
+const std::array<lang::Eight, 6> kLegend = {{
     {"Oyuncu", "Player", "Jugad.", "Jogad.", "Joueur", "Игрок", "玩家", "プレイヤー"},
     {"Çift (O)", "Pair (P)", "Par (J)", "Par (J)", "Couples (J)", "Пара (И)", "对子 (玩家)", "ペア (プ.)"},
     {"Kasa", "Banker", "Banca", "Banque.", "Banqui.", "Банкир", "庄家", "バンカー"},
@@ -51,11 +52,11 @@ void DrawHandHistory(Deck& d) {
 
   // 1 to 3. Scale, background and title.
   d.ResetScale();
-  float scale = TableServices::Get().ScaleFactor();
+  float scale = DataScript::scaleFactor;
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, {static_cast<float>(d.screenWidth / 2), 0.55f * H});
   Box(Rect(dx - 0.25f * H, 0.07f * H, 0.5f * H, 0.9f * H), "", *d.styleInstruction);
   d.styleGestureText->fontSize = Hi / 14;
-  Box(Rect(dx - 0.25f * H, 0.1f * H, 0.5f * H, 0.7f * H), texts::Pick(panel_texts::kHistoryTitle, d.language),
+  Box(Rect(dx - 0.25f * H, 0.1f * H, 0.5f * H, 0.7f * H), lang::Pick(panel_texts::kHistoryTitle, d.language),
       *d.styleGestureText);
 
   // 4. The grid, newest top left; a corrupt record shows as an empty cell.
@@ -74,7 +75,7 @@ void DrawHandHistory(Deck& d) {
       if (s[4] == '1') Box(Rect(dx - 0.22f * H + x, 0.2f * H + y, 0.08f * H, 0.08f * H), "", *d.styleHistoryNatural);
       earn.fontSize = R(0.018f * H);
       earn.alignment = engine::TextAnchor::MiddleCenter;
-      std::string net = (m > 0 ? "+" : m < 0 ? "-" : "") + unit + Deck::FormatNumber(money::Magnitude(m), d.language);
+      std::string net = (m > 0 ? "+" : m < 0 ? "-" : "") + unit + money::FormatNumber(money::Magnitude(m), d.language);
       Label(Rect(dx - 0.225f * H + x, 0.248f * H + y, 0.08f * H, 0.08f * H), net, earn);
       const Rect redDot(dx - 0.22f * H + x, 0.2f * H + y, 0.02f * H, 0.02f * H);
       const Rect blueDot(dx - 0.16f * H + x, 0.26f * H + y, 0.02f * H, 0.02f * H);
@@ -123,7 +124,7 @@ void DrawHandHistory(Deck& d) {
       Rect(dx - 0.137f * H, 0.905f * H, 0.035f * H, 0.035f * H), Rect(dx + 0.11f * H, 0.905f * H, 0.015f * H, 0.015f * H),
       Rect(dx - 0.007f * H, 0.855f * H, 0.035f * H, 0.035f * H), Rect(dx - 0.007f * H, 0.905f * H, 0.035f * H, 0.035f * H),
   };
-  for (int i = 0; i < 6; ++i) Label(at[i], texts::Pick(kLegend[i], d.language), earn);
+  for (int i = 0; i < 6; ++i) Label(at[i], lang::Pick(kLegend[i], d.language), earn);
 
   // 9.
   earn.fontSize = keptFont;

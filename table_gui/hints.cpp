@@ -6,10 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/store/store.h"
+#include "shell/data_script.h"
+#include "shell/stored_settings.h"
 #include "table/bet_glow.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
-#include "table/table_services.h"
 #include "table_gui/table_gui_layers.h"
 
 namespace table_gui {
@@ -63,7 +64,6 @@ const char kHintShoe[] = "<b>Tap</b> the shoe\nto reveal how\nmany cards are\nst
 
 namespace {
 
-const char* Pick(const Eight& t, int language) { return t[language >= 0 && language < 8 ? language : 1]; }
 
 int FirstHintFont(int language, int H) {
   switch (language) {
@@ -81,16 +81,16 @@ int FirstHintFont(int language, int H) {
 void DrawSwipePicture(Deck& d, float blink) {
   const float h = Hf(d), half = static_cast<float>(d.screenWidth / 2);
   const float r = std::fmod(d.roundTime, 1.5f);
-  SetAlpha(std::sqrt(std::max(0.0f, 1 - std::fabs(0.75f - r) / 0.75f)));
+  SetGuiAlpha(std::sqrt(std::max(0.0f, 1 - std::fabs(0.75f - r) / 0.75f)));
   engine::GUI::Box({half - 0.23f * h, 7.34f * h / 8, 0.28f * h * r, 0.01f * h}, "", *d.styleWhite);
   engine::GUI::Box({half - 0.23f * h + 0.28f * h * r, 7.25f * h / 8, 0.85f * h / 11, 0.57f * h / 11}, "", *d.styleHand);
-  SetAlpha(blink);
+  SetGuiAlpha(blink);
 }
 
 void DrawOneHint(Deck& d, float blink) {
   const int H = d.screenHeight;
   const float h = Hf(d), half = static_cast<float>(d.screenWidth / 2);
-  const float scale = TableServices::Get().ScaleFactor();
+  const float scale = DataScript::scaleFactor;
   const engine::Vector2 pivot{half, 0.55f * h};
   engine::GUIStyle& label = *d.styleEarnLabel;
   const engine::Rect a{half - 2.25f * h / 8, 3.85f * h / 8, 4.5f * h / 8, 0.68f * h / 8};
@@ -102,7 +102,7 @@ void DrawOneHint(Deck& d, float blink) {
     const bool select = d.showSelecting;
     label.fontSize = FirstHintFont(d.language, H);
     ScaleAroundPivot({scale, scale}, pivot);
-    engine::GUI::Label(a, Pick(select ? kHintSelect : kHintTapChips, d.language), label);
+    engine::GUI::Label(a, lang::Pick(select ? kHintSelect : kHintTapChips, d.language), label);
     engine::GUI::Box({half - 0.3f * h / 8, 4.65f * h / 8, pointer, pointer}, "", select ? *d.hitStyle : *d.bettingStyle);
     d.ResetScale();
     label.fontSize = H / 27;
@@ -110,7 +110,7 @@ void DrawOneHint(Deck& d, float blink) {
              d.doubleTapTimer < -2) {
     label.fontSize = d.language == 7 ? H / 28 : H / 27;
     ScaleAroundPivot({scale, scale}, pivot);
-    engine::GUI::Label(a, Pick(kHintDoubleTap, d.language), label);
+    engine::GUI::Label(a, lang::Pick(kHintDoubleTap, d.language), label);
     engine::GUI::Box({half - 0.25f * h / 8, 4.6f * h / 8, pointer, pointer}, "", *d.hitStyle);
     d.ResetScale();
   } else if (d.showAllIn && quietTeacher && d.cash >= 1 && d.roundCount >= 1) {
@@ -120,7 +120,7 @@ void DrawOneHint(Deck& d, float blink) {
     label.fontSize = H / 35;
     ScaleAroundPivot({scale, scale}, pivot);
     engine::GUI::Label({half - 2.25f * h / 8, static_cast<float>(4 * H / 8) - 0.3f * k * h / 8, 4.5f * h / 8, 0.68f * h / 8},
-                       Pick(kHintBetAll, d.language), label);
+                       lang::Pick(kHintBetAll, d.language), label);
     DrawSwipePicture(d, blink);
     d.ResetScale();
   } else if (d.showCardsLeft && quietTeacher && !d.showAllIn && d.cash >= 1 && d.roundCount >= 1 && d.language == 1) {
@@ -135,25 +135,19 @@ void DrawOneHint(Deck& d, float blink) {
 
 }  // namespace
 
-int TipIndex() {
-  const int stored = engine::PlayerPrefs::GetInt(keys::TipOfTheDay);
-  if (stored >= 0 && stored <= 16) return stored;
-  engine::LogOnce(engine::LogLevel::Warning,
-                  "table: stored TipOfTheDay " + std::to_string(stored) + " is not 0 to 16; showing tip 0");
-  return 0;
-}
+int TipIndex() { return settings::Read(settings::kTipOfTheDay); }
 
 void DrawTipOfTheDay(Deck& d) {
   if (d.TotalBet() != 0 || d.roundCount != 0 || d.roundTime >= 3.5f || d.exitScreen || d.drawerOn) return;
   const float h = Hf(d), half = static_cast<float>(d.screenWidth / 2);
-  const float scale = TableServices::Get().ScaleFactor();
+  const float scale = DataScript::scaleFactor;
   ScaleAroundPivot({scale, scale}, {half, static_cast<float>(d.screenHeight / 2)});
   engine::GUIStyle& label = *d.styleEarnLabel;
   label.wordWrap = true;
   label.alignment = engine::TextAnchor::MiddleCenter;
   label.fontStyle = engine::FontStyle::Normal;
   label.fontSize = RoundToInt(0.04f * h * 0.625f);
-  SetAlpha(d.alphaTip);
+  SetGuiAlpha(d.alphaTip);
   const int tip = TipIndex();
   const std::string& text = tip < static_cast<int>(d.tips.size()) ? d.tips[tip] : std::string();
   engine::GUI::Label({half - 0.24f * h, 0.36f * h + 0.25f * h * 0.625f, 0.48f * h, 0}, "^ " + text, label);
@@ -166,11 +160,11 @@ void DrawBettingHints(Deck& d) {
   if (d.roundTime <= 0.5f || d.TotalBet() != 0 || d.resetting) return;
   d.betsOrBankruptPhase = true;
   const float blink = Blink(d.alphaBetsOrBankrupt);
-  SetAlpha(blink);
+  SetGuiAlpha(blink);
   d.styleEarnLabel->fontSize = d.screenHeight / 27;
   DrawOneHint(d, blink);
   d.styleEarnLabel->fontSize = d.screenHeight / 35;
-  SetAlpha(d.alphaBetsOrBankrupt);
+  SetGuiAlpha(d.alphaBetsOrBankrupt);
 
   if (d.cash == 0) {
     // No chips in hand and none on the table: the restart bonus is credited in this very pass.
@@ -182,7 +176,7 @@ void DrawBettingHints(Deck& d) {
       d.CheckInternetAvailability();
       d.BonusMenu();
     }
-    SetAlpha(1);
+    SetGuiAlpha(1);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/core.h"
 #include "engine/gui/gui.h"
+#include "shell/gui_helpers.h"
 #include "table/deck_texts.h"
 
 class Deck;
@@ -22,10 +23,7 @@ void ToggleNotificationsSwitch(Deck& d);      // off also cancels the scheduled 
 void ToggleLearningModeSwitch(Deck& d);
 void PressLanguageButton(Deck& d);            // proposes the next language for the next launch
 
-// The table rules face's value cycles and the reset (with its second tap).
-int NextDeckCount(int stored);                // 1 2 4 6 8 1; any other value stays
-int NextPenetration(int stored);              // +10; 100 becomes 20
-int NextCommission(int stored);               // 0 275 300 400 500 0; any other non-zero value stays
+// The table rules face's reset (with its second tap); its value cycles are those of shell/stored_settings.h.
 void PressRulesReset(Deck& d);
 
 // The privacy face: one consent on two switches, and the policy page.
@@ -42,24 +40,18 @@ void PressFeedback(Deck& d);                  // buttonSound and buttonPressed
 
 // Texts the drawer shows (eight languages side by side).
 namespace panel_texts {
-extern const texts::Eight kNoConnection;
-extern const texts::Eight kClipNotReady;
-extern const texts::Eight kSettingsTitle;
-extern const texts::Eight kSettingsNotice;
-extern const texts::Eight kRulesTitle;
-extern const texts::Eight kRulesNotice;
-extern const texts::Eight kRulesPrompt;
-extern const texts::Eight kPrivacyTitle;
-extern const texts::Eight kPrivacyNotice;
-extern const texts::Eight kPrivacyPolicy;
-extern const texts::Eight kHistoryTitle;
-extern const texts::Eight kExitQuestion;
+extern const lang::Eight kNoConnection;
+extern const lang::Eight kClipNotReady;
+extern const lang::Eight kSettingsTitle;
+extern const lang::Eight kSettingsNotice;
+extern const lang::Eight kRulesTitle;
+extern const lang::Eight kRulesNotice;
+extern const lang::Eight kRulesPrompt;
+extern const lang::Eight kPrivacyTitle;
+extern const lang::Eight kPrivacyNotice;
+extern const lang::Eight kPrivacyPolicy;
+extern const lang::Eight kHistoryTitle;
+extern const lang::Eight kExitQuestion;
 }  // namespace panel_texts
 
-// The font size at which `text` (its longest word when `byWord`) fits `room` pixels in `style`, at most `size`.
-int FitFontSize(const engine::GUIStyle& style, const std::string& text, float room, int size, bool byWord);
-
-// GUI colour helpers.
-engine::Color WithAlpha(engine::Color c, float a);   // c with its alpha replaced
-void SetGuiAlpha(float a);                           // the GUI colour keeps its colour, takes alpha a
-void SetGuiColor(engine::Color c);
+void SetGuiColor(engine::Color c);                   // the GUI colour, alpha included

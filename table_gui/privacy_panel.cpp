@@ -17,12 +17,12 @@ using engine::GUI::Label;
 using engine::Rect;
 
 namespace panel_texts {
-const texts::Eight kPrivacyTitle = {
+const lang::Eight kPrivacyTitle = {
     "<color=#fdd017ff>Gizlilik</color>", "<color=#fdd017ff>PRIVACY</color>", "<color=#fdd017ff>Intimidad</color>",
     "<color=#fdd017ff>Privac.</color>",  "<color=#fdd017ff>Intimité</color>", "<color=#fdd017ff>Тайна</color>",
     "<color=#fdd017ff>隐私</color>",     "<color=#fdd017ff>内密</color>",
 };
-const texts::Eight kPrivacyNotice = {
+const lang::Eight kPrivacyNotice = {
     "Değişiklikler bir dahaki oyuna işlenecek.",
     "Changes will take effect next game.",
     "Los cambios tendrán efecto a\npartir del siguiente juego.",
@@ -32,7 +32,7 @@ const texts::Eight kPrivacyNotice = {
     "更改将会在下一次游戏中生效。",
     "変更は次のゲームから適用されます。",
 };
-const texts::Eight kPrivacyPolicy = {
+const lang::Eight kPrivacyPolicy = {
     "Gizlilik Politikası", "Privacy Policy", "P. de Privacidad", "P. de Privacidade", "P. de Confidentialité",
     "политика\nконфиденциальности", "隐私政策", "個人情報保護方針",
 };
@@ -40,7 +40,7 @@ const texts::Eight kPrivacyPolicy = {
 
 namespace {
 
-const texts::Eight kExplanation = {
+const lang::Eight kExplanation = {
     "Gizlilik ayarlarınızı\nburadan değiştirebilirsiniz.",
     "You can change your\nprivacy settings here.",
     "Puedes cambiar tu configuración\nde privacidad aquí.",
@@ -50,11 +50,11 @@ const texts::Eight kExplanation = {
     "您可以在此处\n更改隐私设置。",
     "あなたはここであなたのプライバ\nシー設定を変更することができます。",
 };
-const texts::Eight kTargetedAds = {
+const lang::Eight kTargetedAds = {
     "Hedefli Reklamlar", "Targeted Ads", "Anuncios Dirigidos", "Anún. Segmentados", "Annonces Ciblées",
     "Таргет. объяв.", "有针对性的广告", "ターゲット広告",
 };
-const texts::Eight kDataSharing = {
+const lang::Eight kDataSharing = {
     "Bilgi Paylaşımı", "Data Sharing", "Compartir Datos", "Compart. de Dados", "Partage de Données",
     "Обмен данными", "数据共享", "データ共有",
 };
@@ -79,13 +79,13 @@ void DrawPrivacyFace(Deck& d, float c) {
   const int lang = d.language;
   engine::GUIStyle& label = *d.styleEarnLabel;
 
-  DrawChangesNotice(d, texts::Pick(panel_texts::kPrivacyNotice, lang));
+  DrawChangesNotice(d, lang::Pick(panel_texts::kPrivacyNotice, lang));
   label.alignment = engine::TextAnchor::MiddleCenter;
   Box(Rect(c - 0.275f * H, 0.175f * H, 0.55f * H, 0.65f * H), "", *d.styleInstruction);
 
   label.fontStyle = engine::FontStyle::Bold;
   label.fontSize = R(0.05f * H);
-  Label(Rect(c, 0.2575f * H, 1, 1), texts::Pick(panel_texts::kPrivacyTitle, lang), label);
+  Label(Rect(c, 0.2575f * H, 1, 1), lang::Pick(panel_texts::kPrivacyTitle, lang), label);
   label.fontStyle = engine::FontStyle::Normal;
   label.alignment = engine::TextAnchor::MiddleLeft;
   label.fontSize = R(0.038f * H);
@@ -103,12 +103,12 @@ void DrawPrivacyFace(Deck& d, float c) {
     default: break;   // Chinese keeps the size above
   }
   label.alignment = engine::TextAnchor::MiddleCenter;
-  Label(Rect(c, 0.35625f * H, 1, 1), texts::Pick(kExplanation, lang), label);
+  Label(Rect(c, 0.35625f * H, 1, 1), lang::Pick(kExplanation, lang), label);
   label.alignment = engine::TextAnchor::MiddleLeft;
-  Label(Rect(c - 0.05f * H, 0.45f * H, 1, 0.07f * H), texts::Pick(panel_texts::kPrivacyPolicy, lang), label);
+  Label(Rect(c - 0.05f * H, 0.45f * H, 1, 0.07f * H), lang::Pick(panel_texts::kPrivacyPolicy, lang), label);
   label.alignment = engine::TextAnchor::MiddleRight;
-  Label(Rect(c + 0.03125f * H, 0.66875f * H, 1, 1), texts::Pick(kTargetedAds, lang), label);
-  Label(Rect(c + 0.03125f * H, 0.596875f * H, 1, 1), texts::Pick(kDataSharing, lang), label);
+  Label(Rect(c + 0.03125f * H, 0.66875f * H, 1, 1), lang::Pick(kTargetedAds, lang), label);
+  Label(Rect(c + 0.03125f * H, 0.596875f * H, 1, 1), lang::Pick(kDataSharing, lang), label);
   label.alignment = engine::TextAnchor::MiddleCenter;
   label.fontSize = Hi / 35;
 

@@ -8,6 +8,7 @@
 #include "engine/gui/gui.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "shell/stored_settings.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
 #include "table_gui/panels.h"
@@ -20,12 +21,12 @@ using engine::PlayerPrefs;
 using engine::Rect;
 
 namespace panel_texts {
-const texts::Eight kRulesTitle = {
+const lang::Eight kRulesTitle = {
     "<color=#fdd017ff>KURALLAR</color>", "<color=#fdd017ff>RULES</color>",  "<color=#fdd017ff>REGLAS</color>",
     "<color=#fdd017ff>REGRAS</color>",   "<color=#fdd017ff>RÈGLES</color>", "<color=#fdd017ff>Правила</color>",
     "<color=#fdd017ff>规则</color>",     "<color=#fdd017ff>ルール</color>",
 };
-const texts::Eight kRulesNotice = {
+const lang::Eight kRulesNotice = {
     "Değişiklikler bir dahaki oyuna işlenecek.",
     "<b>Changes will take effect next game.</b>",
     "<b>Los cambios tendrán efecto a\npartir del siguiente juego.</b>",
@@ -35,7 +36,7 @@ const texts::Eight kRulesNotice = {
     "更改将会在下一次游戏中生效。",
     "変更は次のゲームから適用されます。",
 };
-const texts::Eight kRulesPrompt = {
+const lang::Eight kRulesPrompt = {
     "Sıfırlamak için <b>tekrar dokun.</b>",
     "<b>Tap again</b> to reset.",
     "Pulsa una vez más para restablecer.",
@@ -50,7 +51,7 @@ const texts::Eight kRulesPrompt = {
 namespace {
 
 // Labels of the three values: decks, penetration, commission.
-const std::array<texts::Eight, 3> kLabels = {{
+const std::array<lang::Eight, 3> kLabels = {{
     {"Deste Sayısı", "Deck Count", "Número de Barajas", "Contagem de Baralhos", "Nombre De Paquets",
      "Количество Колод", "板面计数", "デッキ数"},
     {"Deste Kullanımı", "Deck Penetration", "Penetración de Barajas", "Utilização do Baralho",
@@ -61,10 +62,10 @@ const std::array<texts::Eight, 3> kLabels = {{
 int R(float x) { return engine::Mathf::RoundToInt(x); }
 
 // Steps a stored rule through its cycle; a value outside the cycle is left as it is.
-void StepStored(const char* key, int (*next)(int)) {
-  int stored = PlayerPrefs::GetInt(key);
-  int stepped = next(stored);
-  if (stepped != stored) PlayerPrefs::SetInt(key, stepped);
+void StepStored(const settings::BoundedSetting& rule) {
+  int stored = PlayerPrefs::GetInt(rule.key);
+  int stepped = settings::Next(rule, stored);
+  if (stepped != stored) PlayerPrefs::SetInt(rule.key, stepped);
 }
 
 void CloseRules(Deck& d) {
@@ -77,38 +78,12 @@ void CloseRules(Deck& d) {
 
 }  // namespace
 
-int NextDeckCount(int stored) {
-  switch (stored) {
-    case 1: return 2;
-    case 2: return 4;
-    case 4: return 6;
-    case 6: return 8;
-    case 8: return 1;
-    default: return stored;
-  }
-}
-
-int NextPenetration(int stored) { return stored == 100 ? 20 : stored + 10; }
-
-int NextCommission(int stored) {
-  switch (stored) {
-    case 0: return 275;
-    case 275: return 300;
-    case 300: return 400;
-    case 400: return 500;
-    case 500: return 0;
-    default: return stored;
-  }
-}
-
 void PressRulesReset(Deck& d) {
   if (d.resetTimer < 0) {
     d.tapOnceMoreToReset = d.resetTimer = 3;
     return;
   }
-  PlayerPrefs::SetInt(keys::DeckCount, 6);
-  PlayerPrefs::SetInt(keys::PenetrationPercentage, 70);
-  PlayerPrefs::SetInt(keys::Commission, 500);
+  settings::StoreTableRuleDefaults();
   d.tapOnceMoreToReset = d.resetTimer = -1;
 }
 
@@ -118,7 +93,7 @@ void DrawRulesFace(Deck& d, float c) {
   const int lang = d.language;
   engine::GUIStyle& label = *d.styleEarnLabel;
 
-  DrawChangesNotice(d, texts::Pick(panel_texts::kRulesNotice, lang));
+  DrawChangesNotice(d, lang::Pick(panel_texts::kRulesNotice, lang));
   Box(Rect(c - 0.275f * H, 0.27f * H, 0.55f * H, 0.4f * H), "", *d.styleInstruction);
   label.fontSize = R(0.04f * H);
   label.alignment = engine::TextAnchor::MiddleLeft;
@@ -126,14 +101,14 @@ void DrawRulesFace(Deck& d, float c) {
   label.fontStyle = engine::FontStyle::Bold;
   label.fontSize = R(0.05f * H);
   label.alignment = engine::TextAnchor::MiddleCenter;
-  Label(Rect(c, 0.325f * H, 1, 1), texts::Pick(panel_texts::kRulesTitle, lang), label);
+  Label(Rect(c, 0.325f * H, 1, 1), lang::Pick(panel_texts::kRulesTitle, lang), label);
   SetGuiColor(engine::Color::white());
   label.fontStyle = engine::FontStyle::Normal;
 
   label.alignment = engine::TextAnchor::MiddleRight;
   label.fontSize = R((lang >= 2 && lang <= 5 ? 0.025f : lang == 7 ? 0.022f : 0.03f) * H);
   static constexpr float kLabelY[3] = {0.4175f, 0.4675f, 0.5175f};
-  for (int i = 0; i < 3; ++i) Label(Rect(c + 0.03125f * H, kLabelY[i] * H, 1, 1), texts::Pick(kLabels[i], lang), label);
+  for (int i = 0; i < 3; ++i) Label(Rect(c + 0.03125f * H, kLabelY[i] * H, 1, 1), lang::Pick(kLabels[i], lang), label);
 
   label.fontSize = Hi / 35;
   if (Button(Rect(c + 0.215f * H, 0.255f * H, 0.06f * H, 0.06f * H), "", *d.styleWoodNo)) CloseRules(d);
@@ -151,17 +126,17 @@ void DrawRulesFace(Deck& d, float c) {
     label.fontSize = font;
     return Button(Rect(c + 0.053125f * H, y * H, 0.1875f * H, 0.0375f * H), text, label);
   };
-  auto stepped = [&](const char* key, int (*next)(int)) {
+  auto stepped = [&](const settings::BoundedSetting& rule) {
     PressFeedback(d);
-    StepStored(key, next);
+    StepStored(rule);
     d.changeTextTimer = 3;
   };
   if (value(0.39875f, std::to_string(PlayerPrefs::GetInt(keys::DeckCount)) + " ~", valueFont))
-    stepped(keys::DeckCount, NextDeckCount);
+    stepped(settings::kDeckCount);
   if (value(0.44875f, std::to_string(PlayerPrefs::GetInt(keys::PenetrationPercentage)) + "% ~", valueFont))
-    stepped(keys::PenetrationPercentage, NextPenetration);
+    stepped(settings::kPenetrationPercentage);
   int commissionFont = lang == 7 ? R(0.022f * H) : lang == 2 ? R(0.019f * H) : valueFont;
-  if (value(0.49875f, d.commissionString, commissionFont)) stepped(keys::Commission, NextCommission);
+  if (value(0.49875f, d.commissionString, commissionFont)) stepped(settings::kCommission);
 
   SetGuiColor(engine::Color::white());
   label.fontSize = R(0.04f * H);
@@ -183,6 +158,6 @@ void DrawRulesResetPrompt(Deck& d) {
   d.styleEarnLabel->fontSize = Hi / kDivisor[lang];
   d.styleEarnLabel->alignment = engine::TextAnchor::MiddleCenter;
   Label(Rect(0, k * static_cast<float>(Hi), static_cast<float>(d.screenWidth), 1),
-        texts::Pick(panel_texts::kRulesPrompt, lang), *d.styleEarnLabel);
+        lang::Pick(panel_texts::kRulesPrompt, lang), *d.styleEarnLabel);
   SetGuiAlpha(1);
 }

@@ -10,9 +10,9 @@
 #include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "shell/data_script.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
-#include "table/table_services.h"
 #include "table_gui/panels.h"
 
 using engine::GUI::Box;
@@ -21,21 +21,17 @@ using engine::GUI::Label;
 using engine::PlayerPrefs;
 using engine::Rect;
 
-namespace settings_keys {
-inline constexpr char Volume[] = "Volume";
-inline constexpr char ChangeLanguage[] = "ChangeLanguage";
-inline constexpr char LanguageNextTime[] = "LanguageNextTime";
-inline constexpr const char* DailyReminders[] = {"day1", "day3", "day7"};
-}  // namespace settings_keys
+// The daily reminders a switched-off reminder setting cancels.
+constexpr const char* kDailyReminders[] = {shell_names::Day1, shell_names::Day3, shell_names::Day7};
 
 namespace panel_texts {
-const texts::Eight kSettingsTitle = {
+const lang::Eight kSettingsTitle = {
     "<color=#fdd017ff>AYARLAR</color>", "<color=#fdd017ff>SETTINGS</color>",
     "<color=#fdd017ff>CONFIGURACIONES</color>", "<color=#fdd017ff>CONFIGURAÇÕES</color>",
     "<color=#fdd017ff>OPTIONS</color>", "<color=#fdd017ff>НАЙСТРОЙКИ</color>",
     "<color=#fdd017ff>设置</color>", "<color=#fdd017ff>設定</color>",
 };
-const texts::Eight kSettingsNotice = {
+const lang::Eight kSettingsNotice = {
     "Değişikliklerin işlenmesi için\noyunu yeniden başlatın.",
     "<b>Changes will take effect when\nyou restart the game.</b>",
     "<b>Por favor, reinicie el juego.</b>",
@@ -51,7 +47,7 @@ namespace {
 
 // Row labels: hand gestures, finger gestures, sound, level-up bonus, card totals, notifications,
 // learning mode, language.
-const std::array<texts::Eight, 8> kRows = {{
+const std::array<lang::Eight, 8> kRows = {{
     {"Sallama", "Hand Gestures", "Gestos Manuales", "Gestos de Mão", "Mouvem. de Main", "Жесты Рукой", "手势",
      "ジェスチャーをハンドする"},
     {"Kaydırma", "Finger Gestures", "Gestos Táctiles", "Gestos de Toque", "Mouvem. de Doigts", "Жесты Касанием",
@@ -85,10 +81,10 @@ void ToggleSoundSwitch(Deck& d) {
   (void)d;
   if (engine::AudioListener::volume == 0) {
     engine::AudioListener::volume = 1;
-    PlayerPrefs::SetInt(settings_keys::Volume, 2);
+    PlayerPrefs::SetInt(keys::Volume, 2);
   } else {
     engine::AudioListener::volume = 0;
-    PlayerPrefs::SetInt(settings_keys::Volume, 1);
+    PlayerPrefs::SetInt(keys::Volume, 1);
   }
 }
 
@@ -96,7 +92,7 @@ void ToggleNotificationsSwitch(Deck& d) {
   d.notifications = FlipStored(keys::NotificationsDisabled) == 0;
   // Reminders switched off must not arrive any more: the ones already scheduled are cancelled.
   if (!d.notifications)
-    for (const char* id : settings_keys::DailyReminders) engine::Services::Notifications().Cancel(id);
+    for (const char* id : kDailyReminders) engine::Services::Notifications().Cancel(id);
 }
 
 void ToggleLearningModeSwitch(Deck& d) {
@@ -115,16 +111,16 @@ void ToggleLearningModeSwitch(Deck& d) {
 void PressLanguageButton(Deck& d) {
   PressFeedback(d);
   d.changeTextTimer = 3;
-  if (PlayerPrefs::GetInt(settings_keys::ChangeLanguage) != 0) {
-    int next = PlayerPrefs::GetInt(settings_keys::LanguageNextTime);
-    PlayerPrefs::SetInt(settings_keys::LanguageNextTime, next <= 6 ? next + 1 : 0);
+  if (PlayerPrefs::GetInt(keys::ChangeLanguage) != 0) {
+    int next = PlayerPrefs::GetInt(keys::LanguageNextTime);
+    PlayerPrefs::SetInt(keys::LanguageNextTime, next <= 6 ? next + 1 : 0);
   } else {
-    PlayerPrefs::SetInt(settings_keys::ChangeLanguage, 1);
+    PlayerPrefs::SetInt(keys::ChangeLanguage, 1);
     int next = PlayerPrefs::GetInt(keys::Language) + 1;
-    PlayerPrefs::SetInt(settings_keys::LanguageNextTime, next == 8 ? 0 : next);
+    PlayerPrefs::SetInt(keys::LanguageNextTime, next == 8 ? 0 : next);
   }
   // Only the pending language's flag is held; a missing picture leaves the button bare.
-  std::string flag = "Languages/" + std::to_string(PlayerPrefs::GetInt(settings_keys::LanguageNextTime));
+  std::string flag = "Languages/" + std::to_string(PlayerPrefs::GetInt(keys::LanguageNextTime));
   d.styleLanguage->normal.background = engine::Resources::Load<engine::Texture>(flag);
   engine::Resources::UnloadUnusedAssets();
 }
@@ -145,7 +141,7 @@ void DrawSettingsCard(Deck& d) {
   if (d.settingsLerp >= 0.9f) return;
   const float W = static_cast<float>(d.screenWidth);
   float c = static_cast<float>(d.screenWidth / 2) - d.settingsLerp * W;
-  float scale = 0.9f * TableServices::Get().ScaleFactor();
+  float scale = 0.9f * DataScript::scaleFactor;
   engine::GUIUtility::ScaleAroundPivot({scale, scale},
                                        {static_cast<float>(d.screenWidth / 2), static_cast<float>(d.screenHeight / 2)});
   if (d.rules && !d.privacy) DrawRulesFace(d, c);
@@ -165,14 +161,14 @@ void DrawSettingsFace(Deck& d, float c) {
   label.fontStyle = engine::FontStyle::Bold;
   label.fontSize = R(0.05f * H);
   label.alignment = engine::TextAnchor::MiddleCenter;
-  Label(Rect(c, 0.21875f * H, 1, 1), texts::Pick(panel_texts::kSettingsTitle, d.language), label);
+  Label(Rect(c, 0.21875f * H, 1, 1), lang::Pick(panel_texts::kSettingsTitle, d.language), label);
 
   static constexpr float kRowY[8] = {0.3f, 0.3575f, 0.415f, 0.4725f, 0.53f, 0.5875f, 0.645f, 0.7025f};
   label.fontStyle = engine::FontStyle::Normal;
   label.alignment = engine::TextAnchor::MiddleLeft;
   for (int row = 0; row < 8; ++row) {
     bool small = japanese && (row == 0 || row == 1 || row == 3);
-    const char* text = texts::Pick(kRows[row], d.language);
+    const char* text = lang::Pick(kRows[row], d.language);
     label.fontSize = FitFontSize(label, text, 0.265f * H, R((small ? 0.022f : 0.03f) * H), false);
     Label(Rect(c - 0.11875f * H, kRowY[row] * H, 1, 1), text, label);
   }
@@ -216,6 +212,6 @@ void DrawSettingsFace(Deck& d, float c) {
   for (int i = 0; i < 7; ++i)
     if (on[i]) Box(at(i), "", *d.styleToggleTick1);
 
-  DrawChangesNotice(d, texts::Pick(panel_texts::kSettingsNotice, d.language));
+  DrawChangesNotice(d, lang::Pick(panel_texts::kSettingsNotice, d.language));
   label.alignment = engine::TextAnchor::MiddleCenter;
 }

@@ -22,8 +22,6 @@ namespace table_gui {
 float Hf(const Deck& d) { return static_cast<float>(d.screenHeight); }
 float Wf(const Deck& d) { return static_cast<float>(d.screenWidth); }
 
-void SetAlpha(float a) { color.a = a; }
-
 float Blink(float base) {
   float t = engine::Time::time;
   float p = 0.8f - std::fabs(std::fmod(1.6f * t, 1.6f) - 0.8f);

@@ -5,18 +5,19 @@
 #include <string>
 
 #include "engine/core/core.h"
+#include "shell/gui_helpers.h"
+#include "shell/language.h"
 
 class Deck;
 
 namespace table_gui {
 
-using Eight = std::array<const char*, 8>;
+using lang::Eight;
 
 // ---- table_gui.cpp: the pass's opening layers and shared helpers ----
 void DrawDimLayer(Deck& d);            // a black box over the screen at alphaBlack
 void DrawEdgeGlow(Deck& d);            // four gradient strips along the screen edges
 float Blink(float base);               // base - 1 + 0.2 + a 0..0.8 triangle of period 1 s on the time since launch
-void SetAlpha(float a);                // the GUI colour with its alpha replaced
 float Hf(const Deck& d);               // H as a float
 float Wf(const Deck& d);               // W as a float
 
@@ -38,7 +39,7 @@ void DrawTipOfTheDay(Deck& d);         // the tip on the first empty table of a 
 void DrawBettingHints(Deck& d);        // one-time hints and the no-chips handling on the empty table
 void DrawSwipeBar(Deck& d);            // the bar along the bottom edge that follows a swipe
 void DrawHelpBubble(Deck& d);          // the learning-mode bubble
-int TipIndex();                        // stored "TipOfTheDay", an out-of-range value read as tip 0
+int TipIndex();                        // stored "TipOfTheDay" (settings::kTipOfTheDay)
 extern const Eight kHintSelect, kHintTapChips, kHintDoubleTap, kHintBetAll;
 extern const char kHintShoe[];         // English only
 

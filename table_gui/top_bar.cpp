@@ -39,7 +39,7 @@ void DrawTopBar(Deck& d) {
   const int W = d.screenWidth, H = d.screenHeight;
   const float h = Hf(d);
   const int w = d.viewCash > 10000000 ? 2 : 0;   // the bar widens for eight-digit amounts
-  SetAlpha(d.alphaTop);
+  SetGuiAlpha(d.alphaTop);
   d.ResetScale();
   ScaleAroundPivot({d.topScale, d.topScale}, {0.5f * Wf(d), 0.01f * h});
 
@@ -73,7 +73,7 @@ int CardsLeftShown(const Deck& d) {
 void DrawShoeAndCardsLeft(Deck& d) {
   const int H = d.screenHeight;
   const float h = Hf(d), w = Wf(d);
-  SetAlpha(d.alphaTop);
+  SetGuiAlpha(d.alphaTop);
   if (engine::GUI::Button({0.135f * h + 0.5f * w, 0.1f * h, 0.25f * h, 0.25f * h}, "", *d.styleRetrieveBet)) {
     if (engine::PlayerPrefs::GetInt(keys::LeftCardsShown) == 0) engine::PlayerPrefs::SetInt(keys::LeftCardsShown, 1);
     d.showCardsLeft = false;

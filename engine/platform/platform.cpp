@@ -133,6 +133,20 @@ DeviceLanguageInfo Platform::ParseLanguage(const std::string& locale) {
   return info;
 }
 
+int Platform::UiLanguageIndex(const DeviceLanguageInfo& device) {
+  // First match wins; Chinese counts only when reported without a script or region.
+  static const struct {
+    const char* code;
+    int index;
+  } table[] = {{"tr", 0}, {"es", 2}, {"pt", 3}, {"fr", 4}, {"ru", 5}, {"zh", 6}, {"ja", 7}};
+  for (const auto& row : table) {
+    if (device.code != row.code) continue;
+    if (row.index == 6 && !device.IsPlainChinese()) continue;
+    return row.index;
+  }
+  return 1;
+}
+
 DeviceLanguageInfo Platform::DeviceLanguage() {
   {
     std::lock_guard<std::mutex> lock(platformMutex);

@@ -21,6 +21,7 @@ class Platform {
   static DeviceLanguageInfo DeviceLanguage();              // the override, else LANGUAGE, LC_ALL, LC_MESSAGES, LANG
   static void SetDeviceLanguage(const std::string& code);  // "--lang": "zh", "zh_CN", "zh-Hant", "pt_BR"; "" = the environment's
   static DeviceLanguageInfo ParseLanguage(const std::string& locale);  // one locale text to a language ("zh_TW.UTF-8")
+  static int UiLanguageIndex(const DeviceLanguageInfo& device);  // 0 Turkish .. 7 Japanese; Chinese only when plain; else 1 English
 
   static std::string DisplayName();                       // setting "display_name", else the OS user name, else "Player"
 

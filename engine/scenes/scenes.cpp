@@ -27,6 +27,12 @@ State& St() {
 }  // namespace
 
 void SceneManager::Register(const std::string& name, int buildIndex, Builder build) {
+  // A second registration is a programmer's mistake: it is logged, and the later builder is the one kept.
+  for (const auto& [other, info] : St().scenes) {
+    if (other == name) LogError("scenes: \"" + name + "\" is registered twice; the later builder replaces the earlier");
+    else if (info.index == buildIndex)
+      LogError("scenes: \"" + name + "\" takes index " + std::to_string(buildIndex) + " of \"" + other + "\"");
+  }
   St().scenes[name] = {buildIndex, std::move(build)};
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 class SceneManager {
  public:
   using Builder = std::function<void()>;          // creates the scene's objects with World::Create/Instantiate
-  static void Register(const std::string& name, int buildIndex, Builder build);
+  static void Register(const std::string& name, int buildIndex, Builder build);   // a name or index used twice logs an error
   static void LoadScene(const std::string& name); // acts at the end of this frame; repeats before then load once
   static void LoadScene(int buildIndex);
   static void LoadNow(const std::string& name);   // loads at once (program start, tests)

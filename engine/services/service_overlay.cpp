@@ -41,13 +41,7 @@ const char* ServiceOverlay::Text(int textId, int language) {
   return kTexts[textId][language];
 }
 
-int ServiceOverlay::DeviceLanguageIndex() {
-  static const char* codes[8] = {"tr", "en", "es", "pt", "fr", "ru", "zh", "ja"};
-  std::string code = Platform::DeviceLanguage().code;
-  for (int i = 0; i < 8; ++i)
-    if (code == codes[i]) return i;
-  return 1;
-}
+int ServiceOverlay::DeviceLanguageIndex() { return Platform::UiLanguageIndex(Platform::DeviceLanguage()); }
 
 void ServiceOverlay::Ensure() {
   World& world = World::Get();

@@ -13,7 +13,7 @@ class ServiceOverlay : public Behaviour {
   void OnGUI() override;
   static void Ensure();                         // creates the kept overlay object when a screen opens and none exists
   static const char* Text(int textId, int language);   // the overlay's texts (language 0..7, else English)
-  static int DeviceLanguageIndex();             // the device language as 0 Turkish .. 7 Japanese (English when other)
+  static int DeviceLanguageIndex();             // the device language as the game picks it at first launch (0 Turkish .. 7 Japanese)
 
  private:
   Vector2 scroll_;

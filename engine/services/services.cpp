@@ -53,6 +53,16 @@ void Services::Tick() {
 
 void Services::ResetForTests() { R() = Registry{}; }
 
+FakeServices Services::InstallFakes() {
+  FakeServices fakes{std::make_shared<FakeAds>(), std::make_shared<FakeGameService>(),
+                     std::make_shared<FakeNotifications>(), std::make_shared<FakeAnalytics>()};
+  SetAds(fakes.ads);
+  SetGames(fakes.games);
+  SetNotifications(fakes.notifications);
+  SetAnalytics(fakes.analytics);
+  return fakes;
+}
+
 // ---- fakes
 
 void FakeAds::ShowRewardedVideo() {

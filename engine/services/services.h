@@ -11,6 +11,19 @@
 
 namespace engine {
 
+class FakeAds;
+class FakeGameService;
+class FakeNotifications;
+class FakeAnalytics;
+
+// One fresh fake per provider, as InstallFakes put them in place.
+struct FakeServices {
+  std::shared_ptr<FakeAds> ads;
+  std::shared_ptr<FakeGameService> games;
+  std::shared_ptr<FakeNotifications> notifications;
+  std::shared_ptr<FakeAnalytics> analytics;
+};
+
 class Services {
  public:
   static AdsService& Ads();                             // the rewarded-video provider in use
@@ -24,6 +37,7 @@ class Services {
   static void Install();                                // adds Tick as a frame hook (once per run)
   static void Tick();                                   // once a frame: the providers' clocks; makes the overlay when a screen opens
   static void ResetForTests();                          // fresh local providers
+  static FakeServices InstallFakes();                   // a fresh fake for every provider (tests, the simulator, benchmarks)
 };
 
 // Scriptable fakes: they record calls and answer as their fields say, delivering through the queue.

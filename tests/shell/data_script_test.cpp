@@ -44,9 +44,6 @@ TEST_F(DataScriptTallScreen, CreationSetsTheClassWideState) {
   World::Get().Create("DataScript")->AddComponent<DataScript>();
   ASSERT_TRUE(DataScript::instance);
   EXPECT_FLOAT_EQ(DataScript::scaleFactor, 0.801f);
-  EXPECT_FLOAT_EQ(TableServices::Get().ScaleFactor(), 0.801f);
-  DataScript::gameCount = 3;
-  EXPECT_EQ(TableServices::Get().GameCount(), 3);
 }
 
 TEST_F(DataScriptTest, SignInAtStartNeedsAnEarlierSignInAndTheNetwork) {
@@ -146,19 +143,18 @@ TEST_F(DataScriptTest, AnalyticsEventCarriesItsParametersInOrder) {
   EXPECT_EQ(e.params, expected);
 }
 
-TEST_F(DataScriptTest, TableServicesGoThroughTheServicesObject) {
+TEST_F(DataScriptTest, EventValuesBeyondThirtyTwoBitsAreHeldAtTheLimits) {
   Create();
-  SetInt("Cash", 7);
-  TableServices::Get().SendAnalytics("Cash", "Current Cash Amount", "Cash", int64_t{1} << 40);
-  ASSERT_EQ(analytics->events.size(), 1u);
-  EXPECT_EQ(analytics->events[0].params.back().second, AnalyticsValue{int64_t{2147483647}});   // clamped, not wrapped
-  TableServices::Get().ReportScore("chips", 1234);
-  ASSERT_EQ(games->reports.size(), 1u);
-  EXPECT_TRUE(games->reports[0].isScore);
+  for (auto [sent, expected] : {std::pair{int64_t{1} << 40, int64_t{2147483647}}, {-(int64_t{1} << 40), int64_t{-2147483648LL}}}) {
+    analytics->events.clear();
+    DataScript::Analytics::SendEvent("Cash", "Current Cash Amount", "Cash", sent);
+    ASSERT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(analytics->events[0].params.back().second, AnalyticsValue{expected}) << "clamped, not wrapped";
+  }
   ads->available = false;
-  EXPECT_FALSE(TableServices::Get().IsRewardedVideoAvailable());
+  EXPECT_FALSE(DataScript::instance->IsRewardedVideoAvailable());
   ads->available = true;
-  EXPECT_TRUE(TableServices::Get().IsRewardedVideoAvailable());
+  EXPECT_TRUE(DataScript::instance->IsRewardedVideoAvailable());
 }
 
 TEST_F(DataScriptTest, AppInstalledAnswersFromTheDevice) {

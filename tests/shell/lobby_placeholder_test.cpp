@@ -7,7 +7,6 @@
 #include "shell/ad_service_script.h"
 #include "shell/fade_black.h"
 #include "shell/shell_scenes.h"
-#include "shell/shell_table_services.h"
 #include "tests/shell/shell_fixture.h"
 
 using namespace engine;
@@ -132,7 +131,6 @@ TEST_F(LobbyTest, PersistentObjectsAreMadeOnceAndSurviveEveryLoad) {
   EXPECT_EQ(FindObjectsOfType<AdServiceScript>().size(), 1u);
   EXPECT_EQ(FindObjectsOfType<FadeBlack>().size(), 1u);
   EXPECT_EQ(FindObjectsOfType<GuiTextDebug>().size(), 1u);
-  EXPECT_NE(dynamic_cast<ShellTableServices*>(&TableServices::Get()), nullptr);
 }
 
 TEST_F(LobbyTest, ARunStartedInTheLobbyStillGetsTheServicesObject) {

@@ -21,7 +21,6 @@
 #include "shell/dont_destroy.h"
 #include "shell/gui_text_debug.h"
 #include "shell/local_notification_script.h"
-#include "table/table_services.h"
 
 // Records the messages its object receives.
 class MessageRecorder : public engine::Behaviour {
@@ -62,7 +61,6 @@ class ShellTest : public ::testing::Test {
     engine::Services::ResetForTests();
     engine::Settings::Clear();
     engine::Platform::ResetForTests();
-    TableServices::Set(nullptr);
     DataScript::ResetClassFields();
   }
 

@@ -1,4 +1,5 @@
 // The launch sequence of the start scene: counters, first-run defaults, language, sign-in, hand-over.
+#include "shell/language.h"
 #include "shell/start.h"
 
 #include "shell/shell_scenes.h"
@@ -65,7 +66,7 @@ TEST(StartLanguage, DeviceLanguageMapsToTheUiLanguage) {
       {"tr_TR.UTF-8", 0}, {"en_US", 1}, {"es", 2}, {"pt_BR", 3}, {"fr_CA", 4}, {"ru", 5}, {"zh", 6},
       {"zh_CN", 1}, {"zh-Hans", 1}, {"zh_TW", 1}, {"ja_JP", 7}, {"de_DE", 1}, {"", 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(Start::LanguageIndex(Platform::ParseLanguage(c.locale)), c.index) << c.locale;
+  for (const auto& c : cases) EXPECT_EQ(lang::FromDevice(Platform::ParseLanguage(c.locale)), c.index) << c.locale;
 }
 
 TEST_F(StartTest, FrameRateFollowsTheDisplayAndIsSixtyWhenUnknown) {

@@ -79,7 +79,7 @@ TEST_F(RoundTest, StoredStatisticsAndReportsOfAPaidRound) {
   EXPECT_EQ(deck->rounds, 1);
   EXPECT_EQ(deck->earnings[6], 100);
   ASSERT_EQ(services->Count(events::Win), 1);
-  for (auto& e : services->events)
+  for (auto& e : services->Events())
     if (e.action == events::Win) EXPECT_EQ(e.value, 200);
   EXPECT_EQ(services->Count(events::CurrentCashAmount), 2);   // at the deal and at the end of the round
 
@@ -142,7 +142,7 @@ TEST_F(RoundTest, TotalRoundCountsRoundsPlayedAlsoOneRoundPerVisit) {
 TEST_F(RoundTest, AllInRounds) {
   Store(keys::Cash, 100);
   Store(keys::LevelBonusDisabled, 1);   // the second win reaches level 2, whose bonus would add chips here
-  services->signedIn = true;
+  services->games->signedIn = true;
   engine::Application::SetReachabilityProvider([] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
   StartTable();
   PlayRound(kPlayerNineOverFive, Deck::Player, 100);   // everything staked and doubled
@@ -154,7 +154,7 @@ TEST_F(RoundTest, AllInRounds) {
   EXPECT_EQ(deck->cash, 0);
   EXPECT_EQ(services->Count(events::AllInLost), 1);
   std::vector<int64_t> allInValues;
-  for (auto& e : services->events)
+  for (auto& e : services->Events())
     if (e.action == events::AllInBet) allInValues.push_back(e.value);
   EXPECT_EQ(allInValues, (std::vector<int64_t>{100, 0, 390})) << "the value is the Player stake alone";
 }
@@ -185,9 +185,8 @@ TEST_F(RoundTest, AchievementsNeedSignInAndNetwork) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    services->progress.clear();
-    services->scores.clear();
-    services->signedIn = c.signedIn;
+    services->games->reports.clear();
+    services->games->signedIn = c.signedIn;
     bool reachable = c.reachable;
     engine::Application::SetReachabilityProvider([reachable] {
       return reachable ? engine::NetworkReachability::ReachableViaCarrierDataNetwork : engine::NetworkReachability::NotReachable;
@@ -199,7 +198,7 @@ TEST_F(RoundTest, AchievementsNeedSignInAndNetwork) {
     for (const char* name : c.reported) EXPECT_TRUE(services->Reported(name)) << name;
     for (const char* name : c.notReported) EXPECT_FALSE(services->Reported(name)) << name;
     bool boards = false;
-    for (auto& s : services->scores) boards |= s.first == achievements::BoardLevel;
+    for (auto& s : services->Scores()) boards |= s.first == achievements::BoardLevel;
     EXPECT_EQ(boards, c.signedIn && c.reachable) << "leaderboards after the achievements";
   }
 }

@@ -1,5 +1,5 @@
 // The table's start-up: stored rules out of range, defaults of absent keys, the level cap, the layout
-// sizes, the language's texts, the money text and the cash label's size.
+// sizes, the language's texts and the cash label's size.
 #include <climits>
 
 #include "engine/culture/culture.h"
@@ -33,7 +33,7 @@ TEST_F(StartupTest, StoredRulesOutOfRangeReadAsDefaultsWithOneLogLine) {
   };
   for (auto& c : cases) {
     int lines = 0;
-    engine::SetLogSink([&](engine::LogLevel, const std::string& line) { lines += line.rfind("table:", 0) == 0; });
+    engine::SetLogSink([&](engine::LogLevel, const std::string& line) { lines += line.rfind("settings:", 0) == 0; });
     Store(c.key, c.stored);
     StartTable();
     harness->Frames(3);   // the fixed steps read the commission again: still one line
@@ -107,25 +107,6 @@ TEST_F(StartupTest, MoneyLabelShrinksByDigit) {
     EXPECT_EQ(deck->moneySize, c.size) << c.cash;
     EXPECT_EQ(deck->styleTopLabel->fontSize, c.size);
   }
-}
-
-TEST(FormatNumber, WholeNumbersThenThousandsMillionsAndBillions) {
-  engine::Culture::SetCurrent("en-US");
-  struct Case { int64_t x; int language; const char* text; } cases[] = {
-      {0, 1, "0"},
-      {9998, 1, "9,998"},
-      {9999, 1, "10.0K"},
-      {9999, 0, "10.0B"},
-      {-9999, 1, "-10.0K"},
-      {999999, 1, "1000.0K"},
-      {1000000, 1, "1.0M"},
-      {1000000, 0, "1.0M"},
-      {INT_MAX, 1, "2.1B"},
-      {INT_MAX, 0, "2.1Mr"},
-      {INT_MIN, 1, "-2.1B"},
-  };
-  for (auto& c : cases) EXPECT_EQ(Deck::FormatNumber(c.x, c.language), c.text) << c.x << " in " << c.language;
-  engine::Culture::SetCurrent("");
 }
 
 TEST_F(StartupTest, TextsOfTheLanguage) {

@@ -227,8 +227,8 @@ TEST_F(GesturesTest, ThrowBetsAllAndSwingBackTakesEverythingBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    services->signedIn = true;
-    services->progress.clear();
+    services->games->signedIn = true;
+    services->games->reports.clear();
     StartBetting();
     harness->Tilt(flat);
     harness->Frames(20);   // settled, and past every hold-off

@@ -7,7 +7,6 @@
 #include "engine/services/services.h"
 #include "shell/ad_service_script.h"
 #include "shell/data_script.h"
-#include "shell/shell_table_services.h"
 #include "table/level_ring.h"
 #include "tests/table/table_fixture.h"
 
@@ -172,7 +171,7 @@ TEST_F(LevelsTest, RestartBonusAfterBankruptcyScalesWithLevelAndGames) {
     Store(keys::Points, 50);   // the lost round's 5 points cost no level here
     Store(keys::HighestLevel, 100);
     engine::PlayerPrefs::DeleteKey(TodayKey());
-    services->gameCount = c.gameCount;
+    DataScript::gameCount = c.gameCount;
     StartTable();
     deck->bankrupt = true;   // what the table overlay finds: no chips in hand or on the table
     harness->Frame();
@@ -227,7 +226,7 @@ TEST_F(LevelsTest, VideoBonusThroughTheAdsService) {
   auto analytics = std::make_shared<engine::FakeAnalytics>();
   engine::Services::SetAnalytics(analytics);
   engine::Application::SetReachabilityProvider([] { return engine::NetworkReachability::NotReachable; });
-  services->gameCount = 2;
+  DataScript::gameCount = 2;
   Store(keys::Level, 4);
   Store(keys::HighestLevel, 100);
   Store(keys::TotalTime, 90065);   // 1 day 01:01:05: hours within the day
@@ -294,15 +293,9 @@ TEST_F(LevelsTest, GraphOfAllZeroEarningsIsFlat) {
   EXPECT_EQ(deck->lineMoney[6], 1) << "the current cash is the newest point";
 }
 
-// Services whose ads service can show a video.
-class VideoReadyServices : public RecordingServices {
- public:
-  bool IsRewardedVideoAvailable() override { return true; }
-};
-
 TEST_F(LevelsTest, AvailabilityPollNeedsTheNetworkOnceThenAsksTheAdsEveryTime) {
-  auto ready = std::make_shared<VideoReadyServices>();
-  TableServices::Set(ready);
+  services->ads->available = true;
+  engine::World::Get().Create("DataScript")->AddComponent<DataScript>();
   bool reachable = false;
   engine::Application::SetReachabilityProvider([&] {
     return reachable ? engine::NetworkReachability::ReachableViaLocalAreaNetwork : engine::NetworkReachability::NotReachable;

@@ -128,7 +128,7 @@ TEST_F(ThemingTest, OutOfRangeDesignsReadAsClassicWithOneLogLine) {
 TEST_F(ThemingTest, InstallFactorIsTheGameCountFromTwo) {
   struct Case { int games, factor; } cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}};
   for (const Case& c : cases) {
-    services->gameCount = c.games;
+    DataScript::gameCount = c.games;
     StartTable();
     EXPECT_EQ(deck->installFactor, c.factor) << c.games;
     TearDown();

@@ -1,5 +1,5 @@
 // A table for tests: the real "Table" scene under the engine's harness (manual clock, memory store),
-// with recording services, a shoe that can be stacked, and helpers that drive a round.
+// with the engine's fake services, a shoe that can be stacked, and helpers that drive a round.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,41 +10,47 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scenes/scenes.h"
+#include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/testing/harness.h"
+#include "shell/data_script.h"
 #include "table/card.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
 #include "table/table_scene.h"
-#include "table/table_services.h"
 
-// Records what the table sends; signed in only when a test says so.
-class RecordingServices : public TableServices {
- public:
+// The engine's fakes the table reports to, and what the tests read of them: the analytics events by
+// their parts, the achievements and the scores. Signed in only when a test says so.
+struct RecordingServices : engine::FakeServices {
   struct Event { std::string category, action, label; int64_t value; };
-  std::vector<Event> events;
-  std::vector<std::string> progress;
-  std::vector<std::pair<std::string, int64_t>> scores;
-  bool signedIn = false;
-  int gameCount = 1;
-  void SendAnalytics(const std::string& c, const std::string& a, const std::string& l, int64_t v) override {
-    events.push_back({c, a, l, v});
+  std::vector<Event> Events() const {
+    std::vector<Event> out;
+    for (const auto& e : analytics->events) {
+      Event decoded{"", e.name, "", 0};
+      for (const auto& [key, value] : e.params) {
+        if (key == "event_category") decoded.category = std::get<std::string>(value);
+        else if (key == "event_label") decoded.label = std::get<std::string>(value);
+        else if (key == "event_value") decoded.value = std::get<int64_t>(value);
+      }
+      out.push_back(decoded);
+    }
+    return out;
   }
-  bool IsSignedIn() override { return signedIn; }
-  void ReportProgress(const std::string& name) override { progress.push_back(name); }
-  void ReportScore(const std::string& board, int64_t value) override { scores.emplace_back(board, value); }
-  int GameCount() override { return gameCount; }
-  float ScaleFactor() override { return 1; }
-  bool IsRewardedVideoAvailable() override { return false; }
   int Count(const std::string& action) const {
     int n = 0;
-    for (auto& e : events) n += e.action == action;
+    for (const auto& e : analytics->events) n += e.name == action;
     return n;
   }
   bool Reported(const std::string& name) const {
-    for (auto& p : progress)
-      if (p == name) return true;
+    for (const auto& r : games->reports)
+      if (!r.isScore && r.name == name) return true;
     return false;
+  }
+  std::vector<std::pair<std::string, int64_t>> Scores() const {
+    std::vector<std::pair<std::string, int64_t>> out;
+    for (const auto& r : games->reports)
+      if (r.isScore) out.emplace_back(r.name, r.score);
+    return out;
   }
 };
 
@@ -52,15 +58,15 @@ class TableTest : public ::testing::Test {
  protected:
   static constexpr float kStep = 0.02f;   // the engine's fixed step; tests advance frames of this length
   std::unique_ptr<engine::Harness> harness;
-  std::shared_ptr<RecordingServices> services;
+  std::unique_ptr<RecordingServices> services;
   Deck* deck = nullptr;
 
   void SetUp() override {
     engine::Harness::Options options;
     options.frameSeconds = kStep;
     harness = std::make_unique<engine::Harness>(options);
-    services = std::make_shared<RecordingServices>();
-    TableServices::Set(services);
+    services = std::make_unique<RecordingServices>(RecordingServices{engine::Services::InstallFakes()});
+    services->ads->available = false;   // no video ready unless a test says so
     // A returning English player with the learning mode off, past the first rounds.
     Store(keys::Language, 1);
     Store(keys::Cash, 10000);
@@ -72,7 +78,8 @@ class TableTest : public ::testing::Test {
   void TearDown() override {
     deck = nullptr;
     harness.reset();
-    TableServices::Set(nullptr);
+    engine::Services::ResetForTests();
+    DataScript::ResetClassFields();
     engine::SetLogSink(nullptr);
   }
 
@@ -81,10 +88,10 @@ class TableTest : public ::testing::Test {
 
   // Loads the table (a fresh visit) and runs its first frame, which starts it.
   void StartTable() {
-    RegisterTableScene();
-    engine::SceneManager::LoadNow("Table");
+    if (!engine::SceneManager::HasScene(shell_names::TableScene)) RegisterTableScene();
+    engine::SceneManager::LoadNow(shell_names::TableScene);
     harness->Frame();
-    engine::GameObject* table = engine::FindWithTag("deck");
+    engine::GameObject* table = engine::FindWithTag(shell_names::DeckTag);
     ASSERT_NE(table, nullptr);
     deck = table->GetComponent<Deck>();
     ASSERT_NE(deck, nullptr);

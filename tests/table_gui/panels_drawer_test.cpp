@@ -1,6 +1,7 @@
 // The drawer: its button and the Menu key, which panel buttons act while another panel is open, the
 // exit button, and the video bonus panel's amount, video request and messages.
 #include "engine/core/log.h"
+#include "table/money_text.h"
 #include "tests/table_gui/panels_fixture.h"
 
 using DrawerTest = PanelsTest;
@@ -91,7 +92,7 @@ TEST_F(DrawerTest, BonusPanelShowsTheVideoRewardAndClosesWithTheDrawer) {
   TapStyle("styleEarnChipsWood");
   ASSERT_TRUE(deck->bonusOn);
   Frames(0.6f);
-  std::string amount = Deck::FormatNumber(int64_t{7} * 3 * 10 * 500, 1);   // 105.0K
+  std::string amount = money::FormatNumber(int64_t{7} * 3 * 10 * 500, 1);   // 105.0K
   const engine::DrawItem* label = engine::GUI::FindText(amount);
   ASSERT_NE(label, nullptr) << amount;
   EXPECT_NE(label->text.find("+$"), std::string::npos) << label->text;

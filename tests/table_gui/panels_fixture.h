@@ -9,20 +9,13 @@
 #include "engine/gui/gui.h"
 #include "engine/loop/loop.h"
 #include "engine/services/services.h"
+#include "shell/data_script.h"
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
 #include "tests/table/table_fixture.h"
 
-// Video availability as the ads provider answers; the video itself goes to the provider.
-class PanelServices : public RecordingServices {
- public:
-  bool IsRewardedVideoAvailable() override { return engine::Services::Ads().IsRewardedVideoAvailable(); }
-  void ShowRewardedVideo() override { TableServices::ShowRewardedVideo(); }
-};
-
 class PanelsTest : public TableTest {
  protected:
-  std::shared_ptr<PanelServices> panelServices;
   bool reachable = true;
 
   static void PanelsPass(Deck& d) {
@@ -37,9 +30,8 @@ class PanelsTest : public TableTest {
 
   void SetUp() override {
     TableTest::SetUp();
-    panelServices = std::make_shared<PanelServices>();
-    services = panelServices;
-    TableServices::Set(panelServices);
+    // The kept services object the drawer asks for videos, as the launch makes it.
+    engine::World::Get().Create("DataScript")->AddComponent<DataScript>();
     engine::Application::SetReachabilityProvider([this] {
       return reachable ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                        : engine::NetworkReachability::NotReachable;

@@ -14,16 +14,6 @@ class RulesTest : public PanelsTest {
   }
 };
 
-TEST(RulesCycles, EachValueStepsThroughItsCycleAndOddValuesStay) {
-  struct Case { int (*next)(int); int from, to; } cases[] = {
-      {NextDeckCount, 1, 2},      {NextDeckCount, 6, 8},      {NextDeckCount, 8, 1},     {NextDeckCount, 3, 3},
-      {NextDeckCount, 0, 0},      {NextPenetration, 90, 100}, {NextPenetration, 100, 20}, {NextPenetration, 20, 30},
-      {NextCommission, 0, 275},   {NextCommission, 275, 300}, {NextCommission, 400, 500}, {NextCommission, 500, 0},
-      {NextCommission, 450, 450},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.next(c.from), c.to) << "from " << c.from;
-}
-
 TEST_F(RulesTest, ValueButtonsStepTheStoredRulesAndBlinkTheNotice) {
   Store(keys::DeckCount, 8);
   Store(keys::PenetrationPercentage, 100);

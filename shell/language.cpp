@@ -1,0 +1,12 @@
+// The eight UI languages.
+#include "shell/language.h"
+
+namespace lang {
+
+bool IsLanguage(int value) { return value >= 0 && value < kLanguageCount; }
+
+const char* Pick(const Eight& table, int language) { return table[IsLanguage(language) ? language : English]; }
+
+int FromDevice(const engine::DeviceLanguageInfo& device) { return engine::Platform::UiLanguageIndex(device); }
+
+}  // namespace lang

@@ -1,0 +1,43 @@
+// Money texts, the cash report and today's earnings.
+#include "table/money_text.h"
+
+#include "engine/culture/culture.h"
+#include "engine/services/services.h"
+#include "engine/store/store.h"
+#include "engine/time/time.h"
+#include "shell/data_script.h"
+#include "shell/language.h"
+#include "table/money.h"
+#include "table/table_keys.h"
+
+using engine::PlayerPrefs;
+
+namespace money {
+
+std::string FormatNumber(int64_t x, int language) {
+  int64_t m = Magnitude(x);
+  bool turkish = language == lang::Turkish;
+  if (m < 9999) return engine::Culture::FormatN0(x);   // up to 9,998; 9,999 is the first in thousands
+  float v = static_cast<float>(x);
+  if (m < 1000000) return engine::Culture::FormatF1(v / 1000.0f) + (turkish ? "B" : "K");
+  if (m < 1000000000) return engine::Culture::FormatF1(v / 1000000.0f) + "M";
+  return engine::Culture::FormatF1(v / 1000000000.0f) + (turkish ? "Mr" : "B");
+}
+
+std::string MoneyUnit(int language) { return language == lang::Turkish ? "*" : "$"; }
+
+void SendInfo() {
+  const int32_t cash = PlayerPrefs::GetInt(keys::Cash);
+  DataScript::Analytics::SendEvent(events::CashCategory, events::CurrentCashAmount, events::CashLabel, cash);
+  if (PlayerPrefs::GetInt(keys::HighestCash) < cash) PlayerPrefs::SetInt(keys::HighestCash, cash);
+  engine::GameService& games = engine::Services::Games();
+  if (games.IsSignedIn())
+    games.ReportScore(achievements::BoardChips, PlayerPrefs::GetInt(keys::HighestCash), &DataScript::HandleScoreResponse);
+}
+
+void SaveEarnings(int64_t val) {
+  const std::string key = engine::DayKey(engine::DateTime::Now());
+  PlayerPrefs::SetInt(key, Add(PlayerPrefs::GetInt(key), val));
+}
+
+}  // namespace money

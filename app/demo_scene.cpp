@@ -2,6 +2,7 @@
 // turned about its centre, one scaled about its centre, a scroll view of lines and a text field.
 #include "app/demo_scene.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/gui/gui.h"
@@ -48,7 +49,7 @@ class DemoGui : public Behaviour {
     if (GUI::Button(Rect(c1.x - W * 0.2f, c1.y - H * 0.03f, W * 0.4f, H * 0.06f), "Rotated", button)) ++presses;
     GUI::matrix = Matrix4x4::identity();
     Vector2 c2{W * 0.72f, H * 0.5f};
-    float pulse = 1.0f + 0.08f * Mathf::Sin(Time::time * 3);
+    float pulse = 1.0f + 0.08f * static_cast<float>(std::sin(Time::time * 3));
     GUIUtility::ScaleAroundPivot({pulse, pulse}, c2);
     if (GUI::Button(Rect(c2.x - W * 0.2f, c2.y - H * 0.03f, W * 0.4f, H * 0.06f), "Scaled", button)) ++presses;
     GUI::matrix = Matrix4x4::identity();

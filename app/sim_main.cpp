@@ -218,6 +218,14 @@ std::vector<engine::SpritePtr> PinPiecePictures(const Deck& deck) {
   return pinned;
 }
 
+// The phase that keeps the table from taking bets, by name, or nullptr when it takes them.
+const char* UnfinishedPhase(const Deck& deck) {
+  if (deck.resetting) return "resetting";
+  if (deck.clear) return "clearing";
+  if (deck.betMade) return "dealing";
+  return nullptr;
+}
+
 // The run itself: the table's set-up, the rounds and the report.
 int Run(const Options& o) {
   using engine::PlayerPrefs;
@@ -294,6 +302,11 @@ int Run(const Options& o) {
     int64_t guard = 0;
     while ((deck->betMade || deck->resetting || deck->clear) && guard++ < maxFramesPerPhase) frame(true);
     if (fingerDown) frame(true);
+    if (const char* phase = UnfinishedPhase(*deck)) {
+      std::cerr << "corvelle-sim: round " << r + 1 << ": the table is still " << phase << " after "
+                << maxFramesPerPhase << " frames\n";
+      return 1;
+    }
 
     if (deck->cash < 2 * need || deck->cash > kHighCash) deck->cash = static_cast<int>(startCash);   // the top-up
     for (int s = 0; s < kSpots; ++s) {
@@ -320,7 +333,8 @@ int Run(const Options& o) {
       settled = deck->outcomeDisplayed;
     }
     if (!settled) {
-      std::cerr << "corvelle-sim: round " << r + 1 << " did not settle\n";
+      std::cerr << "corvelle-sim: round " << r + 1 << ": the table is still dealing after " << maxFramesPerPhase
+                << " frames\n";
       return 1;
     }
     services.analytics->events.clear();

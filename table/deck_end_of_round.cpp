@@ -86,8 +86,6 @@ void Deck::EndOfRoundBookkeeping() {
   if (PlayerPrefs::GetInt(keys::RebetShown) == 1) showRebet = false;
 
   Bump(keys::TotalTime, engine::Mathf::RoundToInt(roundTime));
-  // The points before this round's change: the change reaches storage at the next store of "Points".
-  PlayerPrefs::SetInt(keys::Points, engine::Mathf::RoundToInt(points));
   roundCount += 1;
 
   if (prizeInt >= 1) {
@@ -104,6 +102,8 @@ void Deck::EndOfRoundBookkeeping() {
     if (level < levelCap) points -= 5;
     winStreak = 0;
   }
+  // The round's change of points is stored at once, so a quit at any moment keeps it.
+  PlayerPrefs::SetInt(keys::Points, engine::Mathf::RoundToInt(points));
 
   // "TotalRound" starts at 1 and the first round after that start does not raise it, so that it counts
   // rounds played. Whether this is that first round is told by the hand history (empty at a fresh start

@@ -44,7 +44,7 @@ void Deck::Update() {
   float fixedStep = Time::fixedDeltaTime;   // the per-frame eases move by the same fraction each frame
 
   // 1, 2.
-  sinusWave = std::sin(2 * Time::time);
+  sinusWave = static_cast<float>(std::sin(2 * Time::time));
   Ease(betScale, 1, 9, dt);
   Ease(topScale, 1, 4, dt);
   // 3. Win glows over the circles.
@@ -187,7 +187,7 @@ void Deck::Update() {
   }
 
   // 31. The video button blinks while the bonus panel is open and a video can be shown.
-  if (bonusOn && internetAvailable && videoAvailable) plusColor = 3 - std::fabs(std::fmod(1.5f * Time::time, 6.0f) - 3);
+  if (bonusOn && internetAvailable && videoAvailable) plusColor = 3 - std::fabs(static_cast<float>(std::fmod(1.5 * Time::time, 6.0)) - 3);
   else plusColor = 1;
 
   // 32. Level banner.

@@ -148,6 +148,7 @@ void Deck::LevelStep() {
     int64_t bonus = BonusBase(*this) * 100;
     cash = money::Add(cash, bonus);
     SaveEarnings();
+    PlayerPrefs::SetInt(keys::Cash, cash);   // stored with the credit: a quit before the next deal keeps it
     levelOnScreenLabel = Compose(kLevelBonus, language, level, engine::Culture::FormatN0(money::Saturate(bonus)));
   }
 }

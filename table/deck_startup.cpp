@@ -20,6 +20,15 @@ using engine::PlayerPrefs;
 
 void Deck::Start() { StartUp(); }
 
+// The stored balance; a negative one (a damaged or hand-edited store) reads as 0, so the bankrupt
+// player's restart runs as it does for an empty balance. The stored value stays until the game writes it.
+static int StoredCash() {
+  const int stored = PlayerPrefs::GetInt(keys::Cash);
+  if (stored >= 0) return stored;
+  engine::LogWarning("table: stored Cash " + std::to_string(stored) + " is below 0; reading 0");
+  return 0;
+}
+
 void Deck::StartUp() {
   // 1.
   useGUILayout = false;
@@ -99,7 +108,7 @@ void Deck::StartUp() {
   for (size_t i = 0; i < 20; ++i) *slots[i] = i < sources.size() ? sources[i] : nullptr;
 
   // 14. Money. The bonus factor and the bet cap hold from the table's start.
-  cash = lastCash = lastSavedCash = initialCash = viewCash = PlayerPrefs::GetInt(keys::Cash);
+  cash = lastCash = lastSavedCash = initialCash = viewCash = StoredCash();
   viewedChip = ViewedChipFor(cash);
   contributorFactor = 10;
   betCap = 10000000;

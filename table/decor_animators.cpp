@@ -62,9 +62,10 @@ void PingPong::Awake() {
   spriteRenderer = GetComponent<engine::SpriteRenderer>();
 }
 
-float PingPong::Wave(float gameTime, float speed) {
-  float t = gameTime * speed;
-  float r = t - std::floor(t / 0.6f) * 0.6f;
+float PingPong::Wave(double gameTime, float speed) {
+  // The phase is taken in double, so the wave keeps its shape after days of play.
+  double t = gameTime * speed;
+  float r = static_cast<float>(t - std::floor(t / 0.6) * 0.6);
   return 0.3f - std::fabs(r - 0.3f);
 }
 

@@ -40,7 +40,7 @@ class PingPong : public engine::Behaviour {
   engine::SpriteRenderer* spriteRenderer = nullptr;
   void Awake() override;
   void Update() override;
-  static float Wave(float gameTime, float speed);   // the triangle wave value p in [0, 0.3]
+  static float Wave(double gameTime, float speed);   // the triangle wave value p in [0, 0.3]
 };
 
 // Rises at its own speed and is never removed by itself.

@@ -109,7 +109,7 @@ void DrawVideoBonusPanel(Deck& d) {
   // 5. The blinking message, 0.3 to 1 with a period of 0.35 s.
   SetGuiColor(engine::Color::white());
   if (d.adNotAvailableTimer > 0) {
-    float p = 0.7f - std::fabs(std::fmod(4 * engine::Time::time, 1.4f) - 0.7f);
+    float p = 0.7f - std::fabs(static_cast<float>(std::fmod(4 * engine::Time::time, 1.4)) - 0.7f);
     SetGuiAlpha(0.3f + p);
     Label(Rect(-shift, 0.1f * H / 8 + 0.25f * H / 8 * 0.625f, W, 1), d.errorText, *d.styleEarnLabel);
     SetGuiAlpha(1);

@@ -283,7 +283,7 @@ int ChipsKeptOnLeaving(const Deck& d) {
   return d.betMade ? d.cash : money::Add(d.cash, d.TotalBet());
 }
 
-std::string SessionTimeText(float seconds) {
+std::string SessionTimeText(double seconds) {
   double t = seconds > 0 ? seconds : 0;
   int64_t minutes = static_cast<int64_t>(std::floor(t / 60));
   int64_t secs = static_cast<int64_t>(std::floor(t)) - 60 * minutes;

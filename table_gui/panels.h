@@ -32,7 +32,7 @@ std::string PrivacyPolicyUrl();               // setting "privacy_url", else the
 
 // The exit screen's question: the chips the player keeps on leaving now.
 int ChipsKeptOnLeaving(const Deck& d);
-std::string SessionTimeText(float seconds);   // "m:ss"
+std::string SessionTimeText(double seconds);   // "m:ss"
 
 // A drawer press's panel reset: the table's texts fade in again and a running level label is dropped.
 void PanelReset(Deck& d);

@@ -149,7 +149,7 @@ void DrawRulesResetPrompt(Deck& d) {
   // Neither the video message nor the changes notice shows while the prompt is up.
   d.adNotAvailableTimer = -1;
   d.changeTextTimer = -1;
-  float x = std::fmod(4 * engine::Time::time, 1.4f);
+  float x = static_cast<float>(std::fmod(4 * engine::Time::time, 1.4));
   SetGuiAlpha(1 - std::fabs(x - 0.7f));
   static constexpr int kDivisor[8] = {40, 30, 50, 50, 52, 52, 35, 52};
   bool known = d.language >= 0 && d.language < 8;

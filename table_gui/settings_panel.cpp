@@ -130,7 +130,7 @@ void DrawChangesNotice(Deck& d, const char* text) {
   const int Hi = d.screenHeight;
   d.styleEarnLabel->fontSize = (d.language == 2 || d.language == 4) ? Hi / 60 : Hi / 47;
   d.styleEarnLabel->alignment = engine::TextAnchor::MiddleCenter;
-  float x = std::fmod(2 * engine::Time::time, 1.4f);
+  float x = static_cast<float>(std::fmod(2 * engine::Time::time, 1.4));
   SetGuiAlpha(1 - std::fabs(x - 0.7f));
   Label(Rect(0, 0.0375f * static_cast<float>(Hi), static_cast<float>(d.screenWidth), 1), text, *d.styleEarnLabel);
   d.styleEarnLabel->fontSize = Hi / 35;

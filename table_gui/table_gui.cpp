@@ -23,8 +23,7 @@ float Hf(const Deck& d) { return static_cast<float>(d.screenHeight); }
 float Wf(const Deck& d) { return static_cast<float>(d.screenWidth); }
 
 float Blink(float base) {
-  float t = engine::Time::time;
-  float p = 0.8f - std::fabs(std::fmod(1.6f * t, 1.6f) - 0.8f);
+  float p = 0.8f - std::fabs(static_cast<float>(std::fmod(1.6 * engine::Time::time, 1.6)) - 0.8f);
   return base - 1 + 0.2f + p;
 }
 

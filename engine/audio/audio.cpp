@@ -176,7 +176,7 @@ bool silent() { return !State().open; }
 
 void Update() { ApplyListenerVolume(); }
 
-double Now() { return static_cast<double>(Time::realtimeSinceStartup); }
+double Now() { return Time::realtimeSinceStartup; }
 
 int activeOneShots() {
   MixerState& st = State();

@@ -19,7 +19,7 @@ struct AppState {
   std::vector<std::function<void()>> quitListeners;
   FrameLoop::GuiRunner gui;
   std::vector<std::function<void()>> frameHooks;
-  float fixedAccumulator = 0;
+  double fixedAccumulator = 0;     // scaled time not yet stepped through, under one step once the steps ran
   std::vector<Behaviour*> phase;   // the behaviours of the running phase, reused from frame to frame
 };
 AppState& A() {
@@ -96,18 +96,20 @@ void FrameLoop::Frame(float realDt) {
   Time::realtimeSinceStartup += realDt;
   float scale = Time::timeScale < 0 ? 0 : Time::timeScale;
   float dt = stepDt * scale;
-  float frameStart = Time::time;
+  const double frameEnd = Time::time + dt;
 
   world.RunPendingStarts();
 
-  // Fixed steps due on scaled time: at speed 0.04 they come 25 times less often.
+  // Fixed steps due on scaled time: at speed 0.04 they come 25 times less often. A step's time is the
+  // frame's end less what is left to step: a moment of the one scaled clock, never drifting from it,
+  // and moving on also through the steps dropped after a stall.
   A().fixedAccumulator += dt;
   int steps = 0;
   while (A().fixedAccumulator >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0) {
     A().fixedAccumulator -= Time::fixedDeltaTime;
+    Time::fixedTime = frameEnd - A().fixedAccumulator;
     if (steps >= maxFixedStepsPerFrame) continue;  // drop what cannot be caught up
     ++steps;
-    Time::fixedTime += Time::fixedDeltaTime;
     Time::time = Time::fixedTime;
     Time::deltaTime = Time::fixedDeltaTime;
     Time::inFixedTimeStep = true;
@@ -116,7 +118,7 @@ void FrameLoop::Frame(float realDt) {
     world.RunPendingStarts();
   }
 
-  Time::time = frameStart + dt;
+  Time::time = frameEnd;
   Time::timeSinceLevelLoad += dt;
   Time::deltaTime = dt;
 

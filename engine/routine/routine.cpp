@@ -21,7 +21,7 @@ struct Entry {
   Behaviour* owner = nullptr;
   uint64_t ownerObjectId = 0;
   WaitKind kind = WaitKind::None;
-  float until = 0;
+  double until = 0;                   // the scaled time a WaitForSeconds ends
   int64_t frame = 0;
   std::function<bool()> predicate;
   bool running = false;

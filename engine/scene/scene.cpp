@@ -332,10 +332,10 @@ void World::SnapshotBehaviours(std::vector<Behaviour*>& out) const {
   out.assign(behaviourCache_.begin(), behaviourCache_.end());
 }
 
-void World::DestroyDue(float now) {
+void World::DestroyDue(double now) {
   if (delayed_.empty()) return;
   std::vector<uint64_t> due;
-  std::erase_if(delayed_, [&](const std::pair<float, uint64_t>& d) {
+  std::erase_if(delayed_, [&](const std::pair<double, uint64_t>& d) {
     if (d.first > now) return false;
     due.push_back(d.second);
     return true;
@@ -371,7 +371,7 @@ void World::DestroyAllNotKept() {
     if (!t->gameObject()->keep_) Destroy(o.get());
   }
   FlushDestroyed();
-  std::erase_if(delayed_, [this](const std::pair<float, uint64_t>& d) { return !IsAlive(d.second); });
+  std::erase_if(delayed_, [this](const std::pair<double, uint64_t>& d) { return !IsAlive(d.second); });
 }
 
 void World::Clear() {

@@ -198,7 +198,7 @@ class World {
   void BeginDeferredAwake();                       // while building a scene, Awake waits for the whole scene
   void EndDeferredAwake();
   void RunPendingStarts();
-  void DestroyDue(float now);                      // delayed destroys that are due
+  void DestroyDue(double now);                     // delayed destroys due at scaled time `now`
   void FlushDestroyed();                           // removes destroyed objects (end of frame)
   void DestroyAllNotKept();                        // for a scene load
   void Clear();                                    // removes everything (tests, quit)
@@ -209,7 +209,7 @@ class World {
   void Remove(GameObject* obj);
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::unordered_map<uint64_t, GameObject*> byId_;
-  std::vector<std::pair<float, uint64_t>> delayed_;
+  std::vector<std::pair<double, uint64_t>> delayed_;   // scaled time due, object id
   std::vector<Behaviour*> pendingStart_;
   std::vector<Component*> deferredAwake_;
   int deferDepth_ = 0;

@@ -8,15 +8,18 @@
 namespace engine {
 
 // Frame times, written by the frame loop and read by everyone; only timeScale is set by the game.
+// There is one scaled clock, kept in double (in single precision it could no longer add a 0.02 s step
+// after 2^19 s): the fixed steps' times are moments of it, so a wait set in a fixed step and checked
+// each frame keeps its length.
 struct Time {
   static inline float deltaTime = 0;            // scaled frame time (the fixed step's length inside FixedUpdate)
   static inline float unscaledDeltaTime = 0;    // real frame time
   static inline float fixedDeltaTime = 0.02f;   // length of one fixed step, in scaled seconds
   static inline float timeScale = 1;            // game speed; 0 stops scaled time
-  static inline float time = 0;                 // scaled seconds since launch
-  static inline float fixedTime = 0;            // scaled time of the last fixed step
-  static inline float timeSinceLevelLoad = 0;   // scaled seconds since the active scene loaded
-  static inline float realtimeSinceStartup = 0; // real seconds since launch
+  static inline double time = 0;                // scaled seconds since launch (the fixed step's time inside FixedUpdate)
+  static inline double fixedTime = 0;           // scaled time of the last fixed step, at most one step behind time
+  static inline double timeSinceLevelLoad = 0;  // scaled seconds since the active scene loaded
+  static inline double realtimeSinceStartup = 0;// real seconds since launch
   static inline float maximumDeltaTime = 0.3333333f;  // longest frame the loop will step through
   static inline int64_t frameCount = 0;         // frames completed
   static inline bool inFixedTimeStep = false;   // true while FixedUpdate callbacks run

@@ -1,6 +1,7 @@
 // The frame loop, routines, objects and scene loads as the game relies on them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -230,4 +231,85 @@ TEST(Objects, DestroyFromOwnAwakeLeavesNoStart) {
   EXPECT_TRUE(s->gameObject()->destroyed());
   h.Frame();
   EXPECT_EQ(World::Get().Find("dup"), nullptr);
+}
+
+namespace {
+Routine RecordFrameAfter(float seconds, int64_t* endFrame) {
+  co_await WaitForSeconds{seconds};
+  *endFrame = Time::frameCount;
+}
+
+// Starts the three kinds of timed wait when asked: a routine from a fixed step (as the table's
+// end-of-round wait is), a routine from an Update, and a delayed destroy from an Update.
+struct WaitProbe : Behaviour {
+  static constexpr float kWait = 0.5f;
+  bool armFixed = false, armUpdate = false;
+  int64_t fixedStart = -1, fixedEnd = -1, updateStart = -1, updateEnd = -1, destroyStart = -1;
+  Ref<GameObject> doomed;
+  void FixedUpdate() override {
+    if (!armFixed) return;
+    armFixed = false;
+    fixedStart = Time::frameCount;
+    StartCoroutine(this, RecordFrameAfter(kWait, &fixedEnd));
+  }
+  void Update() override {
+    if (!armUpdate) return;
+    armUpdate = false;
+    updateStart = Time::frameCount;
+    StartCoroutine(this, RecordFrameAfter(kWait, &updateEnd));
+    GameObject* o = World::Get().Create("doomed");
+    doomed = Ref<GameObject>(o);
+    destroyStart = Time::frameCount;
+    Destroy(o, kWait);
+  }
+};
+
+// Runs one round of the three waits at `hz` frames a second and returns their lengths in frames.
+struct WaitLengths { int64_t fixed, update, destroy; };
+WaitLengths MeasureWaits(Harness& h, WaitProbe* probe, float frame) {
+  probe->armFixed = probe->armUpdate = true;
+  probe->fixedEnd = probe->updateEnd = -1;
+  int64_t destroyEnd = -1;
+  for (int i = 0; i < 1000 && (probe->fixedEnd < 0 || probe->updateEnd < 0 || destroyEnd < 0); ++i) {
+    h.Frame(frame);
+    if (destroyEnd < 0 && !probe->doomed) destroyEnd = Time::frameCount;
+  }
+  return {probe->fixedEnd - probe->fixedStart, probe->updateEnd - probe->updateStart, destroyEnd - probe->destroyStart};
+}
+}  // namespace
+
+// Days of play at 60 Hz and 144 Hz: the frame clock and the fixed clock advance and keep together, and a
+// half-second wait of every kind keeps its length to the frame, wherever on the clock it starts.
+TEST(FrameLoop, WaitsKeepTheirLengthOverDaysOfPlay) {
+  for (int hz : {60, 144}) {
+    SCOPED_TRACE(hz);
+    Harness h;
+    const float frame = 1.0f / static_cast<float>(hz);
+    auto* probe = World::Get().Create("probe")->AddComponent<WaitProbe>();
+    h.Frame(frame);
+    const int64_t expected = static_cast<int64_t>(std::ceil(WaitProbe::kWait * hz));
+    auto expectLengths = [&](const char* when) {
+      WaitLengths w = MeasureWaits(h, probe, frame);
+      EXPECT_NEAR(w.fixed, expected, 1) << when;
+      EXPECT_NEAR(w.update, expected, 1) << when;
+      EXPECT_NEAR(w.destroy, expected, 1) << when;
+      EXPECT_GE(Time::time, Time::fixedTime) << when;
+      EXPECT_LE(Time::time - Time::fixedTime, Time::fixedDeltaTime + 1e-6) << when;
+    };
+    expectLengths("at launch");
+    // Two hours without a break, frame by frame: the clocks must not drift apart.
+    for (int64_t i = 0; i < 2LL * 3600 * hz; ++i) h.Frame(frame);
+    EXPECT_NEAR(Time::time, 7200.5, 0.1);
+    expectLengths("after two hours");
+    // Later days: the clocks are put forward as if the frames had run (beyond 2^19 s, where single
+    // precision can no longer add a step), then run on frame by frame.
+    for (double day : {3.0, 6.5, 30.0}) {
+      Time::time = Time::fixedTime = day * 86400;
+      h.Frame(frame);
+      const double before = Time::time;
+      for (int i = 0; i < hz; ++i) h.Frame(frame);
+      EXPECT_NEAR(Time::time - before, 1.0, 1e-6) << "day " << day;
+      expectLengths(("day " + std::to_string(day)).c_str());
+    }
+  }
 }

@@ -55,6 +55,25 @@ TEST_F(RoundTest, OneRoundOnTheTableClock) {
   EXPECT_EQ(deck->prize, "0");
 }
 
+// Six days into a session (beyond 2^19 s, where a single-precision clock stops), rounds still end and
+// clear on time, also across that mark.
+TEST_F(RoundTest, RoundsKeepTheirPaceAfterDaysOfPlay) {
+  StartTable();
+  engine::Time::time = engine::Time::fixedTime = 524288.0 - 5;
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    RunUntilBetting();
+    Stack(kPlayerNineOverFive);
+    Bet(Deck::Player, 100);
+    ASSERT_TRUE(deck->CommitRound());
+    FramesUntil([&] { return deck->outcomeDisplayed; });
+    EXPECT_NEAR(FramesUntil([&] { return deck->flushableByTouch; }), 1.2f, 0.03f);
+    EXPECT_NEAR(FramesUntil([&] { return deck->clear; }), 2.2f, 0.03f);
+    EXPECT_NEAR(FramesUntil([&] { return !deck->clear; }), 0.5f, 0.03f);
+  }
+  EXPECT_GT(engine::Time::time, 524288.0 + 10);
+}
+
 TEST_F(RoundTest, StoredStatisticsAndReportsOfAPaidRound) {
   StartTable();
   PlayRound(kPlayerNineOverFive, Deck::Player, 100);   // a natural 9 pays 200
@@ -72,7 +91,7 @@ TEST_F(RoundTest, StoredStatisticsAndReportsOfAPaidRound) {
   EXPECT_EQ(Stored("CashDif0"), 100);
   EXPECT_EQ(Stored("14/03/2026"), 100);   // today's net change: the stake at the deal, the payout at the end
   EXPECT_GE(Stored(keys::TotalTime), 1);
-  EXPECT_EQ(Stored(keys::Points), 0);     // stored before this round's change
+  EXPECT_EQ(Stored(keys::Points), 52);    // stored with this round's change
   EXPECT_FLOAT_EQ(deck->points, 30 + 15 + 7);   // level 1: 30 + 15 + R(sqrt(200) x 0.5)
   EXPECT_EQ(deck->winStreak, 1);
   EXPECT_EQ(deck->roundCount, 1);
@@ -86,7 +105,7 @@ TEST_F(RoundTest, StoredStatisticsAndReportsOfAPaidRound) {
   PlayRound(kBankerNineOverSix, Deck::Player, 100);   // a lost round
   EXPECT_EQ(deck->winStreak, 0);
   EXPECT_FLOAT_EQ(deck->points, 52 - 5);
-  EXPECT_EQ(Stored(keys::Points), 52);
+  EXPECT_EQ(Stored(keys::Points), 47);
   EXPECT_EQ(Stored(keys::LongestStreak), 1);
   EXPECT_EQ(deck->rounds, 2);
   EXPECT_EQ(Stored("14/03/2026"), 0);
@@ -207,7 +226,7 @@ TEST_F(RoundTest, LeavingStoresChipsAndTheLastRoundsPoints) {
   engine::SceneManager::Register("MainMenu", 1, [] {});
   StartTable();
   PlayRound(kPlayerNineOverFive, Deck::Player, 100);
-  EXPECT_EQ(Stored(keys::Points), 0);
+  EXPECT_EQ(Stored(keys::Points), 52) << "the round's points are stored when they change";
   Bet(Deck::Banker, 50);   // staked but not dealt: it goes back to the player
   deck->LeaveTable();
   EXPECT_EQ(Stored(keys::Points), 52);

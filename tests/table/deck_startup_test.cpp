@@ -30,6 +30,8 @@ TEST_F(StartupTest, StoredRulesOutOfRangeReadAsDefaultsWithOneLogLine) {
       {keys::Commission, 275, 275, 275, false},
       {keys::Language, 9, 1, 9, true},
       {keys::Language, -1, 1, -1, true},
+      {keys::Cash, -500, 0, -500, true},   // a negative balance would never count as bankrupt
+      {keys::Cash, 0, 0, 0, false},
   };
   for (auto& c : cases) {
     int lines = 0;
@@ -42,6 +44,7 @@ TEST_F(StartupTest, StoredRulesOutOfRangeReadAsDefaultsWithOneLogLine) {
     int used = k == keys::DeckCount ? deck->deckCount
                : k == keys::PenetrationPercentage ? deck->penetrationPercentage
                : k == keys::Commission ? deck->CommissionRate()
+               : k == keys::Cash       ? deck->cash
                                        : deck->language;
     SCOPED_TRACE(k + " = " + std::to_string(c.stored));
     EXPECT_EQ(used, c.expected);

@@ -69,6 +69,7 @@ TEST_F(LevelsTest, LevelStepMovesOneLevelAndStoresIt) {
     EXPECT_EQ(deck->levelOnScreenSecs, c.secs);
     EXPECT_EQ(Stored(keys::HighestLevel), c.expectHighest);
     EXPECT_EQ(deck->cash - cash, c.expectCashGain);
+    EXPECT_EQ(Stored(keys::Cash), deck->cash) << "a quit right after the bonus keeps it";
     if (c.label) {
       EXPECT_EQ(Stored(keys::Level), c.expectLevel);
       EXPECT_EQ(Stored(keys::Points), c.expectPoints);

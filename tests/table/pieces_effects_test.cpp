@@ -69,7 +69,9 @@ TEST_F(EffectsTest, TrailAndTickFadeOut) {
 }
 
 TEST_F(EffectsTest, PingPongIsATriangleWave) {
-  struct Case { float time, p; } cases[] = {{0, 0}, {0.6f, 0.3f}, {1.2f, 0}, {0.3f, 0.15f}, {1.8f, 0.3f}};
+  // The last case is a week of play: the wave keeps its shape.
+  struct Case { double time; float p; } cases[] = {{0, 0}, {0.6f, 0.3f}, {1.2f, 0}, {0.3f, 0.15f}, {1.8f, 0.3f},
+                                                  {600000.3, 0.15f}};
   for (const Case& c : cases) EXPECT_NEAR(PingPong::Wave(c.time, 0.5f), c.p, 1e-5) << c.time;
 }
 

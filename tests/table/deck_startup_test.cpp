@@ -35,7 +35,9 @@ TEST_F(StartupTest, StoredRulesOutOfRangeReadAsDefaultsWithOneLogLine) {
   };
   for (auto& c : cases) {
     int lines = 0;
-    engine::SetLogSink([&](engine::LogLevel, const std::string& line) { lines += line.rfind("settings:", 0) == 0; });
+    engine::SetLogSink([&](engine::LogLevel, const std::string& line) {
+      lines += line.rfind("settings:", 0) == 0 || line.rfind("table:", 0) == 0;
+    });
     Store(c.key, c.stored);
     StartTable();
     harness->Frames(3);   // the fixed steps read the commission again: still one line

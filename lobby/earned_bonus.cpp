@@ -1,7 +1,121 @@
 // The one credit of every bonus but the daily one, the earned-bonus popup and the video bonus.
-#include "lobby/main_menu_camera.h"
+#include <string>
 
-void MainMenuCamera::GiveBonus(int) {}
-engine::Routine MainMenuCamera::WaitAndPlaySound() { co_return; }
-void MainMenuCamera::OnVideoFinished(bool) {}
-void MainMenuCamera::DrawEarnedBonusPopup() {}
+#include "engine/audio/audio.h"
+#include "engine/culture/culture.h"
+#include "engine/gui/gui.h"
+#include "engine/routine/routine.h"
+#include "engine/services/services.h"
+#include "engine/store/store.h"
+#include "lobby/lobby_keys.h"
+#include "lobby/main_menu_camera.h"
+#include "shell/data_script.h"
+#include "shell/shell_keys.h"
+#include "table/deck_texts.h"
+#include "table/money.h"
+#include "table/table_keys.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+// The popup's text: head, the amount, middle, the balance, tail. English puts a small gap under its first
+// line, sized from the box's font.
+struct EarnedText {
+  const char* head;
+  const char* middle;
+  const char* tail;
+};
+const std::array<EarnedText, 8> kEarnedTexts = {{
+    {"Tebrikler!\n<color=lime>", " *</color> kazandın!\nBakiye: ", " *"},
+    {"You earned <color=lime>$", "!</color>\nBalance: $", ""},
+    {"¡Felicidades!\nTe ganaste<color=lime> $", ".</color>\nTu Saldo: $", ""},
+    {"Parabéns!\nGanhou<color=lime> $", "!</color>\nSaldo: $", ""},
+    {"Félicitations !\nVous avez gagné<color=lime> $", " !</color>\nSolde : $", ""},
+    {"Поздравляем!\nВы получили<color=lime> $", "!</color>\nБаланс: $", ""},
+    {"恭喜！\n您赢得了<color=lime>", "美元！</color>\n余额：$", ""},
+    {"おめでとう！\n<color=lime>", "ドル</color>を獲得しました！\n残高：$", ""},
+}};
+
+const EarnedText& EarnedTextFor(int language) {
+  return language >= 0 && language < 8 ? kEarnedTexts[language] : kEarnedTexts[1];
+}
+
+
+}  // namespace
+
+int MainMenuCamera::BonusAmount(int baseBonus) const {
+  const int levelTimesFactor = money::Times(currentLevel, contributorFactor);
+  if (baseBonus == kInstallBonusBase) return money::Times(levelTimesFactor, kInstallBonusBase);
+  return money::Times(money::Times(baseBonus, levelTimesFactor), DataScript::gameCount);
+}
+
+void MainMenuCamera::GiveBonus(int baseBonus) {
+  const int cash = PlayerPrefs::GetInt(shell_keys::Cash);
+  const int amount = BonusAmount(baseBonus);
+  PlayerPrefs::SetInt(shell_keys::Cash, money::Add(cash, amount));
+  SaveEarnings(amount);
+  earnedBonusAmount = amount;
+  engine::StartCoroutine(this, WaitAndPlaySound());
+  earnedBonus = true;
+  DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::EarnedBonusAmount, lobby_keys::BonusLabel,
+                                   amount);
+  currentCash = PlayerPrefs::GetInt(shell_keys::Cash);
+  SendInfo();
+}
+
+engine::Routine MainMenuCamera::WaitAndPlaySound() {
+  co_await engine::NextFrame{};
+  if (dingSound) dingSound->Play();
+}
+
+void MainMenuCamera::OnVideoFinished(bool adWasShown) {
+  if (!adWasShown) return;
+  const int watched = money::Add(PlayerPrefs::GetInt(keys::TotalWatchCount), 1);
+  PlayerPrefs::SetInt(keys::TotalWatchCount, watched);
+  DataScript::Analytics::SendEvent(events::MonetizationEvent,
+                                   events::AdWatched + std::to_string(watched) + " / " + timeText,
+                                   std::string(events::AdView) + events::AdNetwork, 1);
+  GiveBonus(kVideoBonusBase);
+  PlayerPrefs::SetInt(shell_keys::WatchedAd, 1);
+  engine::GameService& games = engine::Services::Games();
+  if (games.IsSignedIn()) games.ReportProgress(shell_names::Backer, 100, DataScript::HandleAchievementProgressResponse);
+}
+
+void MainMenuCamera::DrawEarnedBonusPopup() {
+  using namespace engine;
+  const float H = static_cast<float>(screenHeight);
+  const Vector2 middle{static_cast<float>(screenWidth / 2), H / 2};
+  GUIUtility::ScaleAroundPivot({DataScript::scaleFactor, DataScript::scaleFactor}, middle);
+  GUI::color = DataScript::SetAlpha(GUI::color, alphaEarnedBonus);
+
+  GUIStyle& box = *styleInsuranceBox;
+  const TextAnchor alignment = box.alignment;
+  box.alignment = TextAnchor::MiddleCenter;
+  const EarnedText& words = EarnedTextFor(language);
+  std::string text;
+  if (language == 1)
+    text = "Congrats!<size=" + Culture::FloatToString(box.fontSize / 3.5f) + ">\n\n</size>";
+  text += words.head + FormatNumber(earnedBonusAmount) + words.middle + FormatNumber(currentCash) + words.tail;
+  const float top = language == 1 ? 0.55f * H : 0.5625f * H;
+  GUI::Box({middle.x - 0.25f * H, top, static_cast<float>(screenHeight * 120 / 240), 0.1f * H}, text, box);
+
+  // The sunburst turns behind the falling chips and shows once the popup's clock passes 1.1.
+  GUI::color = DataScript::SetAlpha(glowColor, bonusOnScreenTime - 1.1f);
+  const Vector2 sunPivot{static_cast<float>(screenWidth * 4 / 8), 0.375f * H};
+  GUIUtility::RotateAroundPivot(-rot, sunPivot);
+  GUI::Box({middle.x - 0.15f * H, 1.8f * H / 8, 0.3f * H, 0.3f * H}, "", *sunburstStyle);
+  GUIUtility::RotateAroundPivot(rot, sunPivot);
+
+  GUI::color = DataScript::SetAlpha(Color::white(), alphaEarnedBonus);
+  if (GUI::Button({middle.x - 0.07f * H, 0.72f * H, 0.14f * H, 0.14f * H}, "", *styleYes)) {
+    if (chachingSound) chachingSound->Play();
+    earnedBonus = false;
+    alphaEarnedBonus = 0;
+    alpha = 0;
+  }
+
+  box.alignment = alignment;
+  GUI::color = DataScript::SetAlpha(GUI::color, 1);
+  ResetScale();
+}

@@ -183,6 +183,21 @@ class MainMenuCamera : public engine::Behaviour {
   // ---------------------------------------------------------------------------------------------
   // [SECTION] Bonuses: earned, daily, spin, bonuses screen
   // ---------------------------------------------------------------------------------------------
+  static constexpr int kVideoBonusBase = 500;       // the video bonus's base
+  static constexpr int kInstallBonusBase = 10000;   // the install reward's base, the one not multiplied by the games count
+  int earnedBonusAmount = 0;           // the amount of the last credit, shown in the earned-bonus popup
+  bool showInstallTip = false;         // some of the maker's other apps are missing: show the other-games item
+  float lastAngSpeed = 0;              // free-spin speed in degrees per frame; positive turns clockwise
+  bool dragActive = false;             // a finger grabbed the chip and has not been lifted
+  float playSoundRot = 0;              // chipRot at the last tick
+  int spinCount = 0;                   // ticks since the chip last came to rest
+  float alphaGlowValue = 0;            // glow strength wanted from the speed
+
+  int BonusAmount(int baseBonus) const;   // what GiveBonus credits for a base, held at the 32-bit limits
+  void EndSpinBonus();                 // credits the counted spin bonus and restarts the wait
+  // 1 when (fwd x targetDir) points along up, -1 when against it, 0 otherwise.
+  static int AngleDir(engine::Vector3 fwd, engine::Vector3 targetDir, engine::Vector3 up);
+  void OpenLink(const std::string& url, const char* category, const char* action);   // event, then the page or the banner
 
   // ---------------------------------------------------------------------------------------------
   // [SECTION] Statistics, themes, awards and reset

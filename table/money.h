@@ -15,6 +15,9 @@ constexpr int32_t Saturate(int64_t v) { return static_cast<int32_t>(v > kMax ? k
 // a + b without wrapping.
 constexpr int32_t Add(int32_t a, int64_t b) { return Saturate(static_cast<int64_t>(a) + b); }
 
+// a × b without wrapping; chained, the held value keeps the sign of the true product.
+constexpr int32_t Times(int32_t a, int32_t b) { return Saturate(static_cast<int64_t>(a) * b); }
+
 // The magnitude of v; the lowest value gives the largest one instead of overflowing.
 constexpr int64_t Magnitude(int64_t v) { return v < 0 ? -v : v; }
 

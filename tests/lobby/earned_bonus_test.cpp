@@ -1,0 +1,123 @@
+// The one bonus credit, its popup and the video bonus, driven through the lobby scene.
+#include <climits>
+
+#include "table/money.h"
+#include "tests/lobby/bonus_fixture.h"
+
+namespace {
+
+class EarnedBonusTest : public BonusTest {
+ protected:
+  void SetUp() override {
+    SetInt(shell_keys::BonusDate, engine::DateTime::Now().day);   // no daily bonus in the way
+    LoadLobby();
+  }
+};
+
+TEST_F(EarnedBonusTest, CreditsBaseTimesLevelFactorAndGamesCountExceptTheInstallReward) {
+  struct Case {
+    int level, gameCount, base, expected;
+  };
+  const Case cases[] = {
+      {3, 2, 500, 30000},        // the video bonus: 500 x 3 x 10 x 2
+      {3, 2, 10000, 300000},     // the install reward ignores the games count
+      {3, 2, 40, 2400},          // a spin of four ticks
+      {1, 1, 500, 5000},
+      {1, 4, 10000, 100000},
+      {100, 4, 500, 2000000},
+      {100, 3, 10, 30000},
+      {1000000, 4, 500, INT_MAX},   // held at the 32-bit limit instead of wrapping
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", games " + std::to_string(c.gameCount) + ", base " +
+                 std::to_string(c.base));
+    SetInt(shell_keys::Cash, 1000);
+    lobby->currentLevel = c.level;
+    DataScript::gameCount = c.gameCount;
+    lobby->GiveBonus(c.base);
+    EXPECT_EQ(Int(shell_keys::Cash), money::Add(1000, c.expected));
+    EXPECT_EQ(lobby->earnedBonusAmount, c.expected);
+    EXPECT_EQ(lobby->currentCash, Int(shell_keys::Cash));
+    EXPECT_TRUE(lobby->earnedBonus);
+  }
+}
+
+TEST_F(EarnedBonusTest, ABalanceNearTheLimitStaysAtTheLimit) {
+  SetInt(shell_keys::Cash, INT_MAX - 10);
+  lobby->GiveBonus(500);
+  EXPECT_EQ(Int(shell_keys::Cash), INT_MAX);
+}
+
+TEST_F(EarnedBonusTest, TwoCreditsInOneFrameAddUpAndThePopupShowsTheSecondWithTheFinalBalance) {
+  lobby->currentLevel = 2;
+  DataScript::gameCount = 1;
+  lobby->GiveBonus(10000);   // 200,000
+  lobby->GiveBonus(10);      // 200
+  EXPECT_EQ(Int(shell_keys::Cash), 1000 + 200000 + 200);
+  EXPECT_EQ(Events("Earned Bonus Amount"), 2);
+  ASSERT_TRUE(lobby->dingSound->clip && !lobby->dingSound->clip->empty());
+  EXPECT_FALSE(lobby->dingSound->isPlaying());    // the ding waits for the next frame's routines
+  harness.Frames(2);
+  EXPECT_TRUE(lobby->dingSound->isPlaying());
+  const engine::DrawItem* text = Text("You earned");
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->plainText.find("$" + lobby->FormatNumber(200) + "!"), std::string::npos) << text->plainText;
+  EXPECT_NE(text->plainText.find("Balance: $" + lobby->FormatNumber(201200)), std::string::npos) << text->plainText;
+}
+
+TEST_F(EarnedBonusTest, OkClosesThePopupOnItsFirstPassBeforeItHasFadedIn) {
+  lobby->GiveBonus(500);
+  harness.Frame();
+  ASSERT_LT(lobby->alphaEarnedBonus, 0.5f);
+  PressStyle("styleYes");
+  EXPECT_FALSE(lobby->earnedBonus);
+  EXPECT_EQ(lobby->alphaEarnedBonus, 0);
+  EXPECT_EQ(Text("You earned"), nullptr);
+}
+
+TEST_F(EarnedBonusTest, TheChipsFallWhileThePopupIsOnTopAndACreditMeanwhileKeepsTheirClock) {
+  lobby->GiveBonus(500);
+  harness.Run(1);
+  const float clock = lobby->bonusOnScreenTime;
+  EXPECT_NEAR(clock, 0.5f + 1.5f, 0.05f);
+  lobby->GiveBonus(500);
+  harness.Frame();
+  EXPECT_GT(lobby->bonusOnScreenTime, clock);   // the chips do not fall again
+  lobby->gdprOnScreen = true;                    // an earlier popup covers it: the clock is held
+  harness.Frame();
+  EXPECT_EQ(lobby->bonusOnScreenTime, 0.5f);
+}
+
+TEST_F(EarnedBonusTest, TurkishWritesTheStarAfterBothNumbersAndNoDollar) {
+  lobby->language = 0;
+  lobby->GiveBonus(500);
+  harness.Frames(2);
+  const engine::DrawItem* text = Text("kazandın");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->plainText.find('$'), std::string::npos) << text->plainText;
+  EXPECT_NE(text->plainText.find(lobby->FormatNumber(5000) + " * kazandın"), std::string::npos) << text->plainText;
+  EXPECT_NE(text->plainText.find("Bakiye: " + lobby->FormatNumber(6000) + " *"), std::string::npos) << text->plainText;
+}
+
+TEST_F(EarnedBonusTest, AFinishedVideoCountsTheWatchPaysTheVideoBonusAndReportsBacker) {
+  games->signedIn = true;
+  lobby->currentLevel = 2;
+  lobby->timeText = "01:02:03";
+  lobby->gameObject()->SendMessage(shell_names::OnVideoFinishedMessage, true);
+  EXPECT_EQ(Int(keys::TotalWatchCount), 1);
+  EXPECT_EQ(Events("Ad Watched / Game Time: 1 / 01:02:03"), 1);
+  EXPECT_EQ(Int(shell_keys::Cash), 1000 + 500 * 2 * 10);
+  EXPECT_EQ(Int(shell_keys::WatchedAd), 1);
+  ASSERT_FALSE(games->reports.empty());
+  EXPECT_EQ(games->reports.back().name, "backer");
+  EXPECT_TRUE(lobby->earnedBonus);
+}
+
+TEST_F(EarnedBonusTest, AVideoThatWasNotShownPaysNothing) {
+  lobby->OnVideoFinished(false);
+  EXPECT_EQ(Int(shell_keys::Cash), 1000);
+  EXPECT_EQ(Int(keys::TotalWatchCount), 0);
+  EXPECT_FALSE(lobby->earnedBonus);
+}
+
+}  // namespace

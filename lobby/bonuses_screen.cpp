@@ -13,8 +13,9 @@
 #include "shell/asset_script.h"
 #include "shell/data_script.h"
 #include "shell/shell_keys.h"
-#include "table/deck_texts.h"
+#include "shell/language.h"
 #include "table/money.h"
+#include "table/money_text.h"
 #include "table/table_keys.h"
 
 using engine::PlayerPrefs;
@@ -37,8 +38,8 @@ int AppsLookedFor(int availableGameCount) {
   return availableGameCount >= 2 && availableGameCount <= 4 ? availableGameCount - 1 : 0;
 }
 
-const texts::Eight kTitle = {"Bonuslar", "Bonuses", "Bonos", "Bónus", "Bonus", "Бонус", "奖金", "ボーナス"};
-const texts::Eight kVideoNotReady = {"Video henüz hazır değil!",       "Your clip is not ready yet!",
+const lang::Eight kTitle = {"Bonuslar", "Bonuses", "Bonos", "Bónus", "Bonus", "Бонус", "奖金", "ボーナス"};
+const lang::Eight kVideoNotReady = {"Video henüz hazır değil!",       "Your clip is not ready yet!",
                                      "Tu video aún no está listo.",    "O vídeo ainda não está pronto!",
                                      "Cidéo n'est pas encore prêt!",   "Ваше видео еще не готово!",
                                      "您的视频剪辑还没有准备好！",     "動画の準備がまだできていません。"};
@@ -111,7 +112,7 @@ void MainMenuCamera::DrawBonuses() {
 
   GUI::color = DataScript::SetAlpha(GUI::color, headerAlpha);
   GUI::Label({halfW - 0.16f * H, 1.43f * H / 8 + (0.5f * alpha - 0.6f) * 0.1f * H, 0.32f * H, 0.06f * H},
-             texts::Pick(kTitle, language), header);
+             lang::Pick(kTitle, language), header);
 
   GUIUtility::ScaleAroundPivot({scale, scale}, middle);
   GUI::color = DataScript::SetAlpha(GUI::color, alpha);
@@ -130,7 +131,7 @@ void MainMenuCamera::DrawBonuses() {
     } else if (DataScript::instance && DataScript::instance->IsRewardedVideoAvailable()) {
       DataScript::instance->ShowRewardedVideo();
     } else {
-      errorText = texts::Pick(kVideoNotReady, language);
+      errorText = lang::Pick(kVideoNotReady, language);
       errorOnScreenTimer = 3;
     }
     Click();
@@ -162,8 +163,8 @@ void MainMenuCamera::DrawBonuses() {
 
   // The amounts under the items: the video bonus with the games count, the install reward as it is paid.
   auto amountText = [&](int amount) {
-    return language == 0 ? "<color=yellow>+" + FormatNumber(amount) + " *</color>"
-                         : "<color=yellow>+$" + FormatNumber(amount) + "</color>";
+    return language == 0 ? "<color=yellow>+" + money::FormatNumber(amount, language) + " *</color>"
+                         : "<color=yellow>+$" + money::FormatNumber(amount, language) + "</color>";
   };
   GUIUtility::ScaleAroundPivot({scale, scale}, middle);
   GUI::Label({Wc + D, 3.77f * H / 8, 0, 0}, amountText(BonusAmount(kVideoBonusBase)), label);

@@ -1,7 +1,6 @@
 // The daily bonus: the first visit of a new day, special days and Fridays, its popup.
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/loop/loop.h"
 #include "engine/store/store.h"
@@ -10,9 +9,11 @@
 #include "shell/asset_script.h"
 #include "shell/data_script.h"
 #include "shell/local_notification_script.h"
+#include "shell/stored_settings.h"
 #include "shell/shell_keys.h"
-#include "table/deck_texts.h"
+#include "shell/language.h"
 #include "table/money.h"
+#include "table/money_text.h"
 #include "table/table_keys.h"
 
 using engine::PlayerPrefs;
@@ -24,7 +25,7 @@ constexpr int kLastTip = 16;
 // A special day of some languages, with its greeting in each (null: an ordinary day in that language).
 struct SpecialDate {
   int month, day;
-  texts::Eight greeting;
+  lang::Eight greeting;
 };
 const SpecialDate kSpecialDates[] = {
     {1, 1, {"Yılbaşınız Kutlu Olsun!", "Happy New Year!", "¡Feliz Año Nuevo!", "Feliz Ano Novo!", "Bonne Année!",
@@ -143,12 +144,9 @@ void MainMenuCamera::DailyBonusAtStart() {
     if (auto* reminders = GetComponent<LocalNotificationScript>()) reminders->ScheduleNotification();
   PlayerPrefs::SetInt(shell_keys::BonusDate, moment.day);
 
-  int tip = PlayerPrefs::GetInt(shell_keys::TipOfTheDay);
-  if (tip < -1 || tip > kLastTip) {
-    engine::LogOnce(engine::LogLevel::Warning,
-                    "lobby: stored TipOfTheDay " + std::to_string(tip) + " is not 0 to 16; read as 0");
-    tip = 0;
-  }
+  // The first launch leaves -1, which moves on to the first tip; any other value outside reads as tip 0.
+  const int stored = PlayerPrefs::GetInt(shell_keys::TipOfTheDay);
+  const int tip = stored == -1 ? -1 : settings::Read(settings::kTipOfTheDay);
   PlayerPrefs::SetInt(shell_keys::TipOfTheDay, tip + 1 > kLastTip ? 0 : tip + 1);
 
   if (bonus > 0) {
@@ -187,7 +185,7 @@ void MainMenuCamera::DrawDailyBonusPopup() {
   GUIUtility::ScaleAroundPivot({DataScript::scaleFactor, DataScript::scaleFactor}, middle);
   GUI::color = DataScript::SetAlpha(GUI::color, alphaBonus);
   GUI::Box({halfW - 0.25f * H, 4.3f * H / 8, static_cast<float>(screenHeight * 120 / 240), 0.1f * H},
-           DailyText(words, FormatNumber(bonus), currentLevel, specialDay, friday, specialMessage, box.fontSize), box);
+           DailyText(words, money::FormatNumber(bonus, language), currentLevel, specialDay, friday, specialMessage, box.fontSize), box);
   ResetScale();
 
   if (showInstallTip) {
@@ -221,10 +219,10 @@ void MainMenuCamera::DrawDailyBonusPopup() {
       PlayerPrefs::SetInt(shell_keys::Cash, bonus);
     } else {
       PlayerPrefs::SetInt(shell_keys::Cash, money::Add(cash, bonus));
-      SaveEarnings(bonus);
+      money::SaveEarnings(bonus);
     }
     currentCash = PlayerPrefs::GetInt(shell_keys::Cash);
-    SendInfo();
+    money::SendInfo();
     if (chachingSound) chachingSound->Play();
     alpha = 0;
     bonusTextOnScreen = false;
@@ -233,7 +231,7 @@ void MainMenuCamera::DrawDailyBonusPopup() {
     Click();
     if (PlayerPrefs::GetInt(shell_keys::Cash) <= 99) PlayerPrefs::SetInt(shell_keys::Cash, 100);
     currentCash = PlayerPrefs::GetInt(shell_keys::Cash);
-    SendInfo();
+    money::SendInfo();
     alpha = 0;
     bonusTextOnScreen = false;
   }

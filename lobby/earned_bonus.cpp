@@ -11,8 +11,9 @@
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
 #include "shell/shell_keys.h"
-#include "table/deck_texts.h"
+#include "shell/language.h"
 #include "table/money.h"
+#include "table/money_text.h"
 #include "table/table_keys.h"
 
 using engine::PlayerPrefs;
@@ -54,14 +55,14 @@ void MainMenuCamera::GiveBonus(int baseBonus) {
   const int cash = PlayerPrefs::GetInt(shell_keys::Cash);
   const int amount = BonusAmount(baseBonus);
   PlayerPrefs::SetInt(shell_keys::Cash, money::Add(cash, amount));
-  SaveEarnings(amount);
+  money::SaveEarnings(amount);
   earnedBonusAmount = amount;
   engine::StartCoroutine(this, WaitAndPlaySound());
   earnedBonus = true;
   DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::EarnedBonusAmount, lobby_keys::BonusLabel,
                                    amount);
   currentCash = PlayerPrefs::GetInt(shell_keys::Cash);
-  SendInfo();
+  money::SendInfo();
 }
 
 engine::Routine MainMenuCamera::WaitAndPlaySound() {
@@ -96,7 +97,7 @@ void MainMenuCamera::DrawEarnedBonusPopup() {
   std::string text;
   if (language == 1)
     text = "Congrats!<size=" + Culture::FloatToString(box.fontSize / 3.5f) + ">\n\n</size>";
-  text += words.head + FormatNumber(earnedBonusAmount) + words.middle + FormatNumber(currentCash) + words.tail;
+  text += words.head + money::FormatNumber(earnedBonusAmount, language) + words.middle + money::FormatNumber(currentCash, language) + words.tail;
   const float top = language == 1 ? 0.55f * H : 0.5625f * H;
   GUI::Box({middle.x - 0.25f * H, top, static_cast<float>(screenHeight * 120 / 240), 0.1f * H}, text, box);
 

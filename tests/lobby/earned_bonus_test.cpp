@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "table/money.h"
+#include "table/money_text.h"
 #include "tests/lobby/bonus_fixture.h"
 
 namespace {
@@ -54,15 +55,17 @@ TEST_F(EarnedBonusTest, TwoCreditsInOneFrameAddUpAndThePopupShowsTheSecondWithTh
   lobby->GiveBonus(10000);   // 200,000
   lobby->GiveBonus(10);      // 200
   EXPECT_EQ(Int(shell_keys::Cash), 1000 + 200000 + 200);
+  EXPECT_EQ(Int(Today().c_str()), 200000 + 200);   // both booked on today's earnings
   EXPECT_EQ(Events("Earned Bonus Amount"), 2);
+  EXPECT_EQ(Events("Current Cash Amount"), 2);   // one cash report per credit
   ASSERT_TRUE(lobby->dingSound->clip && !lobby->dingSound->clip->empty());
   EXPECT_FALSE(lobby->dingSound->isPlaying());    // the ding waits for the next frame's routines
   harness.Frames(2);
   EXPECT_TRUE(lobby->dingSound->isPlaying());
   const engine::DrawItem* text = Text("You earned");
   ASSERT_NE(text, nullptr);
-  EXPECT_NE(text->plainText.find("$" + lobby->FormatNumber(200) + "!"), std::string::npos) << text->plainText;
-  EXPECT_NE(text->plainText.find("Balance: $" + lobby->FormatNumber(201200)), std::string::npos) << text->plainText;
+  EXPECT_NE(text->plainText.find("$" + money::FormatNumber(200, lobby->language) + "!"), std::string::npos) << text->plainText;
+  EXPECT_NE(text->plainText.find("Balance: $" + money::FormatNumber(201200, lobby->language)), std::string::npos) << text->plainText;
 }
 
 TEST_F(EarnedBonusTest, OkClosesThePopupOnItsFirstPassBeforeItHasFadedIn) {
@@ -95,8 +98,8 @@ TEST_F(EarnedBonusTest, TurkishWritesTheStarAfterBothNumbersAndNoDollar) {
   const engine::DrawItem* text = Text("kazandın");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->plainText.find('$'), std::string::npos) << text->plainText;
-  EXPECT_NE(text->plainText.find(lobby->FormatNumber(5000) + " * kazandın"), std::string::npos) << text->plainText;
-  EXPECT_NE(text->plainText.find("Bakiye: " + lobby->FormatNumber(6000) + " *"), std::string::npos) << text->plainText;
+  EXPECT_NE(text->plainText.find(money::FormatNumber(5000, lobby->language) + " * kazandın"), std::string::npos) << text->plainText;
+  EXPECT_NE(text->plainText.find("Bakiye: " + money::FormatNumber(6000, lobby->language) + " *"), std::string::npos) << text->plainText;
 }
 
 TEST_F(EarnedBonusTest, AFinishedVideoCountsTheWatchPaysTheVideoBonusAndReportsBacker) {

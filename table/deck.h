@@ -8,7 +8,6 @@
 //   deck_end_of_round.cpp ResetAll and Flush, earnings and the cash report
 //   deck_startup.cpp      start-up, texts, FormatNumber and the layout values
 //   deck_frame_tick.cpp   the per-frame presentation tick
-//   deck_seams_*.cpp      operations whose full form comes with the table's other pieces
 //   deck_levels.cpp       the level step, the level, restart and video bonuses
 //   deck_gestures.cpp     the bet-all swipe, double tap, long press and the phone's throw and swing
 //   deck_coach.cpp        the learning-mode coach (texts in coach_texts.*)
@@ -320,7 +319,7 @@ class Deck : public engine::Behaviour {
   static void PlaySound(engine::AudioSource* source);
   static bool IsPlaying(const engine::AudioSource* source);
 
-  // Filled by the table's other pieces (least forms in deck_seams_*.cpp).
+  // Theme, levels, gestures and the coach (deck_theming, deck_levels, deck_gestures, deck_coach).
   void SetTheme();                    // felt, card design and chip set; fills the shoe
   void LevelStep();                   // level changes and the level bonus, once a frame
   void BonusMenu();                   // the restart bonus after a bankruptcy
@@ -346,6 +345,6 @@ class Deck : public engine::Behaviour {
   void OutcomePresentation();
   void BackKey();
   void QuickTap();
-  void EaseCashColours(engine::Color target, float rate);
+  void EndOfFrame();                  // the frame tick's last step: presses reset, the clear's scoop, the rack window
   int ReadDeckCount();
 };

@@ -23,14 +23,14 @@ void Deck::AnalyzeSituation() {
   // Every bubble box is 0.4 H wide about the centre; y and height in units of H.
   auto box = [&](float y, float height) { helpRect = {W / 2 - 0.2f * H, y * H, 0.4f * H, height * H}; };
 
-  // 1, 2.
+  // The bubble sits high once cards are out; a learning mode switched off ends here.
   if (j + m >= 2) box(0.085f, 0.17f);
   if (PlayerPrefs::GetInt(keys::HelpDisabled) == 1) {
     helpOn = false;
     return;
   }
 
-  // 3. Once per install: a total over 9 counts its second digit.
+  // Once per install: a total over 9 counts its second digit.
   if (PlayerPrefs::GetInt(keys::ValueCalculationShown) == 0 && j + m >= 3 &&
       (playerHandTotal >= 11 || dealerHandTotal >= 11)) {
     PlayerPrefs::SetInt(keys::ValueCalculationShown, 1);
@@ -41,7 +41,7 @@ void Deck::AnalyzeSituation() {
     return;
   }
 
-  // 4. After the outcome: a pair that was bet on, else who won.
+  // After the outcome: a pair that was bet on, else who won.
   if (outcomeDisplayed) {
     bool playerPaired = HasPair(playerHand, j) && betPairPlayer > 0;
     bool bankerPaired = HasPair(dealerHand, m) && betPairBanker > 0;
@@ -69,14 +69,14 @@ void Deck::AnalyzeSituation() {
     return;
   }
 
-  // 5. The Player's third card.
+  // The Player's third card.
   if (!playerStand) {
     if (j == 2 && m == 2 && realDealerTotal <= 7)
       RaiseBubble(coach_texts::PlayerDrawsText(language, screenHeight), bubbleLeft);
     return;
   }
 
-  // 6. The Banker's third card, while the Banker has two.
+  // The Banker's third card, while the Banker has two.
   if (m >= 3) return;
   if (j == 3 && playerHand[2]) {
     const int b = realDealerTotal;

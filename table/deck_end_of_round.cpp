@@ -33,7 +33,7 @@ engine::Routine Deck::ResetAll() {
   EndOfRoundBookkeeping();
   co_await engine::WaitForSeconds{1.2f};
 
-  // Step 1.
+  // After the pause: the win sound, the all-in loss report, the chips let go and the clear armed.
   if (winStreak >= 1) PlaySound(soundChipWin);
   if (cash == 0) DataScript::Analytics::SendEvent(events::TableEvent, events::AllInLost, events::HandLabel, 1);
   chips.clear();
@@ -186,7 +186,7 @@ engine::Routine Deck::Flush() {
   dealCooldown = 0.8f;
   if (!noWaitReset) co_await engine::WaitForSeconds{0.5f};
 
-  // Step 1: back to betting.
+  // Back to betting.
   swipeStart = swipeEnd = {-1000, -1000};
   swipeWasActive = false;
   outcomeLabelOnScreen = resetting = clear = betMade = playerStand = outcomeDisplayed = false;

@@ -36,195 +36,222 @@ int StepTowards(int shown, int actual, float dt) {
   return stepped;
 }
 
-}  // namespace
+// The shown balance and the rack's cash colour ease towards `target`.
+void EaseCashColours(Deck& d, engine::Color target, float rate) {
+  float dt = engine::Time::deltaTime;
+  d.styleTopLabel->normal.textColor = EaseColor(d.styleTopLabel->normal.textColor, target, rate, dt);
+  d.styleTop->normal.textColor = EaseColor(d.styleTopLabel->normal.textColor, target, rate, dt);
+}
 
-void Deck::Update() {
-  using engine::Time;
-  float dt = Time::deltaTime;
-  float fixedStep = Time::fixedDeltaTime;   // the per-frame eases move by the same fraction each frame
+// The breathing wave, the bet and top-bar pops, the win glows over the circles, the circles themselves
+// and the natural glows of the side carrying the larger bet.
+void EaseSpotsAndGlows(Deck& d, float dt) {
+  d.sinusWave = static_cast<float>(std::sin(2 * engine::Time::time));
+  Ease(d.betScale, 1, 9, dt);
+  Ease(d.topScale, 1, 4, dt);
+  if (d.resetting && d.outcomeLabelOnScreen) Ease(d.alphaCircleWin, 1, 1.5f, dt);
+  else Ease(d.alphaCircleWin, -0.1f, 3.5f, dt);
+  d.doubleTapTimer -= dt;
+  if (d.j != 0) Ease(d.alphaCircle, -0.1f, 2, dt);
+  else Ease(d.alphaCircle, 1.1f, 4, dt);
 
-  // 1, 2.
-  sinusWave = static_cast<float>(std::sin(2 * Time::time));
-  Ease(betScale, 1, 9, dt);
-  Ease(topScale, 1, 4, dt);
-  // 3. Win glows over the circles.
-  if (resetting && outcomeLabelOnScreen) Ease(alphaCircleWin, 1, 1.5f, dt);
-  else Ease(alphaCircleWin, -0.1f, 3.5f, dt);
-  // 4, 5.
-  doubleTapTimer -= dt;
-  if (j != 0) Ease(alphaCircle, -0.1f, 2, dt);
-  else Ease(alphaCircle, 1.1f, 4, dt);
+  Ease(d.floatTotalP, (d.bet > d.betBanker && d.j >= 2 && d.realPlayerTotal >= 8 && !d.clear) ? static_cast<float>(d.realPlayerTotal) : 0, 3, dt);
+  Ease(d.floatTotalB, (d.betBanker > d.bet && d.m >= 2 && d.realDealerTotal >= 8 && !d.clear) ? static_cast<float>(d.realDealerTotal) : 0, 3, dt);
+  if (d.bet > d.betBanker) d.glowPlayer = Scaled(d.glowColor, Clamp01(d.floatTotalP / 9));
+  if (d.betBanker > d.bet) d.glowBanker = Scaled(d.glowColor, Clamp01(d.floatTotalB / 9));
+  d.rotGlowPlayer += 90 * dt;
+  d.rotGlowBanker -= 90 * dt;
+}
 
-  // 6. Natural glows of the side carrying the larger bet.
-  Ease(floatTotalP, (bet > betBanker && j >= 2 && realPlayerTotal >= 8 && !clear) ? static_cast<float>(realPlayerTotal) : 0, 3, dt);
-  Ease(floatTotalB, (betBanker > bet && m >= 2 && realDealerTotal >= 8 && !clear) ? static_cast<float>(realDealerTotal) : 0, 3, dt);
-  if (bet > betBanker) glowPlayer = Scaled(glowColor, Clamp01(floatTotalP / 9));
-  if (betBanker > bet) glowBanker = Scaled(glowColor, Clamp01(floatTotalB / 9));
-  rotGlowPlayer += 90 * dt;
-  rotGlowBanker -= 90 * dt;
+// The camera sinks while bankrupt and comes back up quickly.
+void SinkCameraWhileBankrupt(Deck& d, float dt) {
+  if (!d.camTransform) return;
+  engine::Vector3 p = d.camTransform->position();
+  Ease(p.y, d.bankrupt ? -11.0f : 0.0f, d.bankrupt ? 1.5f : 8.0f, dt);
+  d.camTransform->SetPosition(p);
+}
 
-  // 7. The camera sinks while bankrupt.
-  if (camTransform) {
-    engine::Vector3 p = camTransform->position();
-    Ease(p.y, bankrupt ? -11.0f : 0.0f, bankrupt ? 1.5f : 8.0f, dt);
-    camTransform->SetPosition(p);
-  }
+// The cards-left panel slides, and the count shown while reshuffling fills in two thirds of a second.
+void EaseCardsLeft(Deck& d, float dt) {
+  Ease(d.cardLeftOffset, d.cardLeftTimer > 0 ? 0.0f : 1.0f, 8, dt);
+  const float cutCard = static_cast<float>(d.Cut());
+  if (d.shufflingSecs > 0 && d.cardsLeftView < cutCard)
+    d.cardsLeftView += 1.5f * dt * static_cast<float>(d.deckCount) * 52 * static_cast<float>(d.penetrationPercentage) / 100;
+  if (d.shufflingSecs < 0) d.cardsLeftView = 0;
+  if (d.cardsLeftView > cutCard) d.cardsLeftView = cutCard;
+}
 
-  // 8. Cards-left indicator.
-  Ease(cardLeftOffset, cardLeftTimer > 0 ? 0.0f : 1.0f, 8, dt);
+// The tip of the day on the first empty table, the dim layer and the swipe bar.
+void EaseTipDimAndSwipeBar(Deck& d, float dt, float fixedStep) {
+  if (d.TotalBet() == 0 && d.roundCount == 0 && d.roundTime < 2) d.alphaTip = 1;
+  else Ease(d.alphaTip, 0, 2.5f, dt);
+  Ease(d.alphaBlack, d.fadeBlackTarget, 5, fixedStep);
+  if (d.swipeWasActive && d.chipOnView && d.cash >= 1) Ease(d.alphaSwipeBar, 0.35f, 15, dt);
+  else Ease(d.alphaSwipeBar, -0.05f, 2, dt);
+}
 
-  // 9. The count shown while reshuffling fills in two thirds of a second.
-  int cutCard = Cut();
-  if (shufflingSecs > 0 && cardsLeftView < static_cast<float>(cutCard))
-    cardsLeftView += 1.5f * dt * static_cast<float>(deckCount) * 52 * static_cast<float>(penetrationPercentage) / 100;
-  if (shufflingSecs < 0) cardsLeftView = 0;
-  if (cardsLeftView > static_cast<float>(cutCard)) cardsLeftView = static_cast<float>(cutCard);
-
-  // 10. Tip of the day on the first empty table.
-  if (TotalBet() == 0 && roundCount == 0 && roundTime < 2) alphaTip = 1;
-  else Ease(alphaTip, 0, 2.5f, dt);
-
-  // 11, 12.
-  Ease(alphaBlack, fadeBlackTarget, 5, fixedStep);
-  if (swipeWasActive && chipOnView && cash >= 1) Ease(alphaSwipeBar, 0.35f, 15, dt);
-  else Ease(alphaSwipeBar, -0.05f, 2, dt);
-
-  // 13. Card totals: the higher hand pulses once four cards are out.
-  if (j + m < 4) {
-    Ease(playerTotalScale, 1, 8, dt);
-    Ease(dealerTotalScale, 1, 8, dt);
+// The higher hand total pulses once four cards are out; the paid amount grows in after the outcome's
+// wait; the video button turns while a video can be shown.
+void EaseTotalsAndPrize(Deck& d, float dt) {
+  if (d.j + d.m < 4) {
+    Ease(d.playerTotalScale, 1, 8, dt);
+    Ease(d.dealerTotalScale, 1, 8, dt);
   } else {
-    float pulse = 1.03f + std::fabs(0.17f * sinusWave);
-    Ease(playerTotalScale, realPlayerTotal > realDealerTotal ? pulse : 1, 8, dt);
-    Ease(dealerTotalScale, realDealerTotal > realPlayerTotal ? pulse : 1, 8, dt);
+    float pulse = 1.03f + std::fabs(0.17f * d.sinusWave);
+    Ease(d.playerTotalScale, d.realPlayerTotal > d.realDealerTotal ? pulse : 1, 8, dt);
+    Ease(d.dealerTotalScale, d.realDealerTotal > d.realPlayerTotal ? pulse : 1, 8, dt);
   }
+  if (d.showCooldown < 0 && d.resetting && !d.clear && !d.justReset) Ease(d.prizeScale, 1, 8, dt);
+  else Ease(d.prizeScale, -0.01f, 10, dt);
+  Ease(d.plusRot, d.videoAvailable ? 720.0f : 0.0f, 4, dt);
+}
 
-  // 14, 15.
-  if (showCooldown < 0 && resetting && !clear && !justReset) Ease(prizeScale, 1, 8, dt);
-  else Ease(prizeScale, -0.01f, 10, dt);
-  Ease(plusRot, videoAvailable ? 720.0f : 0.0f, 4, dt);
+// The table clear starts when its countdown runs out, or at a press while the exit screen is closed.
+void TableClearTrigger(Deck& d, float dt) {
+  if (!d.flushableByTouch) return;
+  d.flushCountdown -= dt;
+  if (d.flushCountdown < 0 || (d.flushCountdown < 2.5f && !d.exitScreen && engine::Input::GetMouseButtonDown(0)))
+    engine::StartCoroutine(&d, d.Flush());
+}
 
-  // 16. Table clear trigger: the countdown, or a press while the exit screen is closed.
-  if (flushableByTouch) {
-    flushCountdown -= dt;
-    if (flushCountdown < 0 || (flushCountdown < 2.5f && !exitScreen && engine::Input::GetMouseButtonDown(0)))
-      engine::StartCoroutine(this, Flush());
+// Touch gestures, the exit screen's page swipes and the Menu key.
+void ReadTouchesAndMenuKey(Deck& d) {
+  if (d.useTouchGestures) {
+    d.processSwipe();
+    d.processDoubleTap();
   }
+  if (d.exitScreen && engine::Input::touchCount() > 0 && d.exitScreenSwipes) d.exitScreenSwipes(d);
+  d.menuKeyPressed = engine::Input::GetKeyDown(engine::KeyCode::Menu);
+}
 
-  // 17, 18. Touch gestures; the exit screen's page swipes.
-  if (useTouchGestures) {
-    processSwipe();
-    processDoubleTap();
+// The settings card and the bonus panel slide; the help bubble fades, and an open panel closes it.
+void EasePanelsAndHelp(Deck& d, float dt) {
+  Ease(d.settingsLerp, d.settingsOn ? 0.0f : 1.0f, 7, dt);
+  Ease(d.bonusLerp, d.bonusOn ? 0.0f : 1.0f, 7, dt);
+  if (d.helpOn && d.helpOnScreen > 0 && !d.clear) Ease(d.alphaHelp, 1, 7.5f, dt);
+  else Ease(d.alphaHelp, -0.1f, 8, dt);
+  if (d.bonusOn || d.exitScreen || d.settingsOn || d.guiDisabled) {
+    d.alphaHelp = 0;
+    d.helpOnScreen = -1;
+    if (engine::PlayerPrefs::GetInt(keys::HelpDisabled) == 1) d.helpOn = false;
   }
-  if (exitScreen && engine::Input::touchCount() > 0 && exitScreenSwipes) exitScreenSwipes(*this);
+}
 
-  // 19, 20.
-  menuKeyPressed = engine::Input::GetKeyDown(engine::KeyCode::Menu);
-  Ease(settingsLerp, settingsOn ? 0.0f : 1.0f, 7, dt);
-  Ease(bonusLerp, bonusOn ? 0.0f : 1.0f, 7, dt);
-
-  // 21. The help bubble fades; an open panel closes it.
-  if (helpOn && helpOnScreen > 0 && !clear) Ease(alphaHelp, 1, 7.5f, dt);
-  else Ease(alphaHelp, -0.1f, 8, dt);
-  if (bonusOn || exitScreen || settingsOn || guiDisabled) {
-    alphaHelp = 0;
-    helpOnScreen = -1;
-    if (engine::PlayerPrefs::GetInt(keys::HelpDisabled) == 1) helpOn = false;
-  }
-
-  // 22.
-  LevelStep();
-
-  // 23, 24. The shown balance follows a fall at once.
-  if (cash < viewCash) viewCash = StepTowards(viewCash, cash, dt);
-  Ease(betScale, bet < 1000000 ? 1.0f : 0.8f, 8, dt);
-
-  // 25. After the outcome's wait the balance counts up in gold, then snaps within 10.
-  if (showCooldown < 0) {
-    Ease(viewPoints, points, 10, dt);
-    if (cash > viewCash) {
-      viewCash = StepTowards(viewCash, cash, dt);
-      if (!chipPhase) EaseCashColours({1, 0.8f, 0, 1}, 3.5f);
+// The shown balance follows a fall at once; after the outcome's wait it counts up in gold, then snaps
+// within 10. The bet amounts shrink a little from a million.
+void EaseShownBalance(Deck& d, float dt) {
+  if (d.cash < d.viewCash) d.viewCash = StepTowards(d.viewCash, d.cash, dt);
+  Ease(d.betScale, d.bet < 1000000 ? 1.0f : 0.8f, 8, dt);
+  if (d.showCooldown < 0) {
+    Ease(d.viewPoints, d.points, 10, dt);
+    if (d.cash > d.viewCash) {
+      d.viewCash = StepTowards(d.viewCash, d.cash, dt);
+      if (!d.chipPhase) EaseCashColours(d, {1, 0.8f, 0, 1}, 3.5f);
     } else {
-      EaseCashColours(cashColor, 2);
+      EaseCashColours(d, d.cashColor, 2);
     }
-    int64_t gap = static_cast<int64_t>(cash) - viewCash;
-    if (gap > -10 && gap < 10) viewCash = cash;
+    int64_t gap = static_cast<int64_t>(d.cash) - d.viewCash;
+    if (gap > -10 && gap < 10) d.viewCash = d.cash;
   } else {
-    EaseCashColours(cashColor, 2);
+    EaseCashColours(d, d.cashColor, 2);
   }
+}
 
-  // 26, 27, 28, 29.
-  Ease(alphaTop, 1.2f, 5, dt);
-  if (chipPhase) Ease(chipScale, 1, 10, dt);
-  if (betsOrBankruptPhase) Ease(alphaBetsOrBankrupt, 1.1f, 2, dt);
-  if (pitchPhase) Ease(alphaPitch, 1.1f, 2.5f, dt);
-  if (drawerOn) {
-    Ease(drawerButtonRot, -180, 10, dt);
-    Ease(alphaStrategy, 1.1f, 3, dt);
-    Ease(drawerDamp, 0, 8, dt);
+// The top bar, the rack, the hints, the deal button and the drawer with the hand history's alpha.
+void EaseBarsRackAndDrawer(Deck& d, float dt) {
+  Ease(d.alphaTop, 1.2f, 5, dt);
+  if (d.chipPhase) Ease(d.chipScale, 1, 10, dt);
+  if (d.betsOrBankruptPhase) Ease(d.alphaBetsOrBankrupt, 1.1f, 2, dt);
+  if (d.pitchPhase) Ease(d.alphaPitch, 1.1f, 2.5f, dt);
+  if (d.drawerOn) {
+    Ease(d.drawerButtonRot, -180, 10, dt);
+    Ease(d.alphaStrategy, 1.1f, 3, dt);
+    Ease(d.drawerDamp, 0, 8, dt);
   } else {
-    Ease(drawerButtonRot, 0, 10, dt);
-    Ease(alphaStrategy, 0.3f, 3, dt);
-    Ease(drawerDamp, 1.1f, 6, dt);
+    Ease(d.drawerButtonRot, 0, 10, dt);
+    Ease(d.alphaStrategy, 0.3f, 3, dt);
+    Ease(d.drawerDamp, 1.1f, 6, dt);
   }
-  if (chipPhase && !resetting) Ease(alphaChip, 1.1f, 4, dt);
+  if (d.chipPhase && !d.resetting) Ease(d.alphaChip, 1.1f, 4, dt);
+}
 
-  // 30. The exit screen and the game speed behind it.
-  if (exitScreen) {
-    if (exitScreenTick) exitScreenTick(*this, true);
-    Ease(alphaStats, 1.1f, 1, fixedStep);
-    colorWhiteGradient = {0, 0, 0, 0};
+// The exit screen's motion, and the game slowing down behind it (back to full speed once it closes).
+void ExitScreenAndGameSpeed(Deck& d, float dt, float fixedStep) {
+  using engine::Time;
+  if (d.exitScreen) {
+    if (d.exitScreenTick) d.exitScreenTick(d, true);
+    Ease(d.alphaStats, 1.1f, 1, fixedStep);
+    d.colorWhiteGradient = {0, 0, 0, 0};
     float s = Time::timeScale;
     Time::timeScale = s + (0.04f - s) * Clamp01(2.5f * fixedStep);
   } else {
-    graphOffsetTarget = 0;
-    upPressed = 0;
-    if (exitScreenTick) exitScreenTick(*this, false);
-    alphaStats = 0;
-    colorWhiteGradient = EaseColor(colorWhiteGradient, {0, 0, 0, 0}, 2, dt);
+    d.graphOffsetTarget = 0;
+    d.upPressed = 0;
+    if (d.exitScreenTick) d.exitScreenTick(d, false);
+    d.alphaStats = 0;
+    d.colorWhiteGradient = EaseColor(d.colorWhiteGradient, {0, 0, 0, 0}, 2, dt);
     Time::timeScale = 1;
   }
+}
 
-  // 31. The video button blinks while the bonus panel is open and a video can be shown.
-  if (bonusOn && internetAvailable && videoAvailable) plusColor = 3 - std::fabs(static_cast<float>(std::fmod(1.5 * Time::time, 6.0)) - 3);
-  else plusColor = 1;
+// The video button blinks while the bonus panel is open and a video can be shown; the level banner
+// fades in while no bubble is up and no round is in play.
+void BlinkVideoButtonAndLevelBanner(Deck& d, float dt) {
+  if (d.bonusOn && d.internetAvailable && d.videoAvailable)
+    d.plusColor = 3 - std::fabs(static_cast<float>(std::fmod(1.5 * engine::Time::time, 6.0)) - 3);
+  else d.plusColor = 1;
+  if (d.levelOnScreenSecs > 0 && d.helpOnScreen < 0 && !d.roundInPlay) Ease(d.alphaLevelUp, 1.1f, 3, dt);
+  else Ease(d.alphaLevelUp, -0.1f, 7, dt);
+}
 
-  // 32. Level banner.
-  if (levelOnScreenSecs > 0 && helpOnScreen < 0 && !roundInPlay) Ease(alphaLevelUp, 1.1f, 3, dt);
-  else Ease(alphaLevelUp, -0.1f, 7, dt);
-
-  // 33. Timers; the dealing pause and the level banner stand still while a bubble is up.
-  shufflingSecs -= dt;
-  resetTimer -= dt;
-  roundTime += dt;
-  helpOnScreen -= dt;
-  if (helpOnScreen < 0) {
-    dealCooldown -= dt;
-    if (!roundInPlay) levelOnScreenSecs -= dt;
+// The round's timers; the dealing pause and the level banner stand still while a bubble is up.
+void CountDownTimers(Deck& d, float dt) {
+  d.shufflingSecs -= dt;
+  d.resetTimer -= dt;
+  d.roundTime += dt;
+  d.helpOnScreen -= dt;
+  if (d.helpOnScreen < 0) {
+    d.dealCooldown -= dt;
+    if (!d.roundInPlay) d.levelOnScreenSecs -= dt;
   }
-  showCooldown -= dt;
-  rebetCooldown -= dt;
+  d.showCooldown -= dt;
+  d.rebetCooldown -= dt;
+}
 
-  // 34 to 39.
+}  // namespace
+
+void Deck::Update() {
+  const float dt = engine::Time::deltaTime;
+  const float fixedStep = engine::Time::fixedDeltaTime;   // the eases that move by the same fraction each frame
+
+  EaseSpotsAndGlows(*this, dt);
+  SinkCameraWhileBankrupt(*this, dt);
+  EaseCardsLeft(*this, dt);
+  EaseTipDimAndSwipeBar(*this, dt, fixedStep);
+  EaseTotalsAndPrize(*this, dt);
+  TableClearTrigger(*this, dt);
+  ReadTouchesAndMenuKey(*this);
+  EasePanelsAndHelp(*this, dt);
+  LevelStep();
+  EaseShownBalance(*this, dt);
+  EaseBarsRackAndDrawer(*this, dt);
+  ExitScreenAndGameSpeed(*this, dt, fixedStep);
+  BlinkVideoButtonAndLevelBanner(*this, dt);
+  CountDownTimers(*this, dt);
   OutcomePresentation();
   BackKey();
   QuickTap();
+  EndOfFrame();
+}
+
+void Deck::EndOfFrame() {
   buttonPressed = false;
   if (clear && !playedScoop) {
     PlaySound(soundScoop);
     playedScoop = true;
   }
   viewedChip = ViewedChipFor(cash);
-
-  // 40.
-  if (level == levelCap) points = static_cast<float>(level * 100);
-}
-
-void Deck::EaseCashColours(engine::Color target, float rate) {
-  float dt = engine::Time::deltaTime;
-  styleTopLabel->normal.textColor = EaseColor(styleTopLabel->normal.textColor, target, rate, dt);
-  styleTop->normal.textColor = EaseColor(styleTopLabel->normal.textColor, target, rate, dt);
+  if (level == levelCap) points = static_cast<float>(level * 100);   // a full ring at the cap
 }
 
 void Deck::OutcomePresentation() {

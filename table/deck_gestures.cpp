@@ -47,7 +47,7 @@ void Deck::processSwipe() {
   const float H = static_cast<float>(screenHeight), W = static_cast<float>(screenWidth);
   const int fingers = Input::touchCount();
 
-  // 1. Dust and trail behind a fast finger, and the swipe to the left that closes the drawer.
+  // Dust and trail behind a fast finger, and the swipe to the left that closes the drawer.
   bool trailing = false;
   if (swipeWasActive && fingers >= 1 && !exitScreen) {
     Touch t = Input::GetTouch(0);
@@ -76,7 +76,7 @@ void Deck::processSwipe() {
   }
   if (!trailing) trailCount = 0;
 
-  // 2. Release (no finger, or two or more): a fast swipe low along the rail bets all.
+  // Release (no finger, or two or more): a fast swipe low along the rail bets all.
   if (fingers != 1) {
     if (!betAll && swipeWasActive && !betMade) {
       swipeDifferenceX = swipeEnd.x - swipeStart.x;
@@ -94,7 +94,7 @@ void Deck::processSwipe() {
     return;
   }
 
-  // 3. One finger: a swipe starts at the first fast move and ends at the first slow one; frames in which
+  // One finger: a swipe starts at the first fast move and ends at the first slow one; frames in which
   // the finger rests change nothing.
   Touch t = Input::GetTouch(0);
   if (t.phase == TouchPhase::Began) touchTime = 0;
@@ -115,7 +115,7 @@ void Deck::processDoubleTap() {
   const int fingers = Input::touchCount();
   const Touch t = fingers >= 1 ? Input::GetTouch(0) : Touch{};
 
-  // 4. The window opens at a touch beginning; last frame's double tap counts as a press now.
+  // The window opens at a touch beginning; last frame's double tap counts as a press now.
   if (doubleTap) {
     buttonPressed = true;
     doubleTap = false;
@@ -124,7 +124,7 @@ void Deck::processDoubleTap() {
     tapCount = 0;
   }
 
-  // 5. Holding the selected spot for more than 1.2 s takes its chips back.
+  // Holding the selected spot for more than 1.2 s takes its chips back.
   if (fingers == 1) {
     const int c = selectedBetCircle;
     engine::Vector3 spot = c == Tie ? chipScreenPositionTie
@@ -161,7 +161,7 @@ void Deck::processDoubleTap() {
     }
   }
 
-  // 6. Two lifts within the window make a double tap; a pressed control closes the window.
+  // Two lifts within the window make a double tap; a pressed control closes the window.
   if (buttonPressed) {
     doubleTapTimer = -1;
   } else if (doubleTapTimer > 0 && fingers == 1 && Lifted(t)) {
@@ -169,7 +169,7 @@ void Deck::processDoubleTap() {
     if (tapCount == 2) doubleTap = true;
   }
 
-  // 7. The repeat of the last round's bet on the selected spot.
+  // The repeat of the last round's bet on the selected spot.
   if (!doubleTap || guiDisabled || settingsOn || bonusOn || exitScreen || !chipPhase || betMade) return;
   const int c = selectedBetCircle;
   const int last = LastSpotBet(c);

@@ -30,6 +30,121 @@ bool FirstTwoPair(const std::array<engine::Template, Deck::kHandCapacity>& hand,
   return !a.empty() && a == CardInfoOf(hand[1]).tag;
 }
 
+enum RoundResult { TieOutcome = 0, PlayerOutcome = 1, BankerOutcome = 2 };   // as the history record writes it
+
+// Which hand won, or a tie.
+RoundResult ResultOf(const Deck& d) {
+  return d.realPlayerTotal == d.realDealerTotal ? TieOutcome
+         : d.realPlayerTotal > d.realDealerTotal ? PlayerOutcome
+                                                 : BankerOutcome;
+}
+
+// Pairs of the first two cards, staked or not, are counted; the pair bets' winnings (13 to 1 with the
+// stake) are returned.
+int64_t PairWinnings(Deck& d, bool pPair, bool bPair) {
+  int64_t pairWin = 0;
+  if (pPair) {
+    Bump(keys::PlayerPairs);
+    pairWin += 13 * static_cast<int64_t>(d.betPairPlayer);
+  }
+  if (bPair) {
+    Bump(keys::BankerPairs);
+    pairWin += 13 * static_cast<int64_t>(d.betPairBanker);
+  }
+  return pairWin;
+}
+
+// The outcome's label and flags and the payouts. A stake left `cash` when placed, so each credit
+// includes it.
+void PayOut(Deck& d, RoundResult outcome, int64_t pairWin) {
+  d.outcomeDisplayed = true;
+  d.outcomeLabelOnScreen = true;
+  bool credited = false;
+  auto credit = [&](int64_t amount) {
+    d.prizeInt = money::Saturate(amount);
+    d.cash = money::Add(d.cash, d.prizeInt);
+    credited = true;
+  };
+  if (outcome == TieOutcome) {
+    Bump(keys::TieHands);
+    d.label = lang::Pick(texts::kLabelPush, d.language);
+    d.playerPushed = true;
+    if (d.betTie >= 1) credit(pairWin + 9 * static_cast<int64_t>(d.betTie));
+    else if (pairWin >= 1) credit(pairWin);
+  } else if (outcome == PlayerOutcome) {
+    Bump(keys::PlayerHandWins);
+    d.label = lang::Pick(texts::kLabelLost, d.language);
+    d.playerWin = d.playerWon = true;
+    if (d.bet >= 1) credit(pairWin + 2 * static_cast<int64_t>(d.bet));
+    else if (pairWin >= 1) credit(pairWin);
+  } else {
+    Bump(keys::BankerHandWins);
+    d.label = lang::Pick(texts::kLabelLost, d.language);
+    d.playerLost = true;
+    if (d.betBanker >= 1) {
+      // Single precision on purpose, in this order (factor, product, sum), then halves to even: the
+      // commission's rounding depends on it (19.5 -> 20, 58.5 -> 58 at 5 %).
+      float factor = 2.0f - static_cast<float>(d.CommissionRate()) / 10000.0f;
+      float amount = factor * static_cast<float>(d.betBanker) + static_cast<float>(pairWin);
+      credit(money::RoundHalfEven(amount));
+    } else if (pairWin >= 1) {
+      credit(pairWin);
+    }
+  }
+  if (credited) d.prize = engine::Culture::FormatN0(d.prizeInt);
+}
+
+// The hand history moves down one place, oldest copied first so that nothing is overwritten before it
+// moves, and the round becomes its newest record with the chips it won or lost.
+void RecordHand(const Deck& d, RoundResult outcome, bool pPair, bool bPair) {
+  for (int h = 28; h >= 0; --h) {
+    PlayerPrefs::SetInt(HistoryKey(keys::Hand, h + 1), PlayerPrefs::GetInt(HistoryKey(keys::Hand, h)));
+    PlayerPrefs::SetInt(HistoryKey(keys::CashDif, h + 1), PlayerPrefs::GetInt(HistoryKey(keys::CashDif, h)));
+  }
+  int winningTotal = outcome == BankerOutcome ? d.realDealerTotal : d.realPlayerTotal;
+  bool winnerNatural = outcome == PlayerOutcome   ? (d.j == 2 && d.realPlayerTotal >= 8)
+                       : outcome == BankerOutcome ? (d.m == 2 && d.realDealerTotal >= 8)
+                                                  : false;
+  PlayerPrefs::SetInt(HistoryKey(keys::Hand, 0),
+                      Deck::HandValue(winningTotal, outcome, (pPair ? 1 : 0) + (bPair ? 2 : 0), winnerNatural));
+  int64_t lost = outcome == TieOutcome ? static_cast<int64_t>(d.betTie) + d.betPairPlayer + d.betPairBanker : d.TotalBet();
+  PlayerPrefs::SetInt(HistoryKey(keys::CashDif, 0), money::Saturate(d.prizeInt - lost));
+}
+
+// Each staked spot counts once as a win, loss or push.
+void CountSpotResults(Deck& d, RoundResult outcome, bool pPair, bool bPair) {
+  auto count = [&d](int result) {   // 1 win, -1 loss, 0 push
+    if (result > 0) {
+      Bump(keys::TotalWin);
+      d.winCount += 1;
+    } else if (result < 0) {
+      Bump(keys::TotalLoss);
+      d.loseCount += 1;
+    } else {
+      Bump(keys::TotalPush);
+    }
+  };
+  if (d.betPairPlayer >= 1) count(pPair ? 1 : -1);
+  if (d.betPairBanker >= 1) count(bPair ? 1 : -1);
+  if (d.bet >= 1) count(outcome == PlayerOutcome ? 1 : outcome == TieOutcome ? 0 : -1);
+  if (d.betBanker >= 1) count(outcome == BankerOutcome ? 1 : outcome == TieOutcome ? 0 : -1);
+  if (d.betTie >= 1) count(outcome == TieOutcome ? 1 : -1);
+}
+
+// Naturals of either side; the visit counts those of a staked hand.
+void CountNaturals(Deck& d) {
+  if (d.j == 2 && d.realPlayerTotal >= 8) {
+    if (d.bet >= 1) d.naturals += 1;
+    Bump(keys::PlayerNaturals);
+    Bump(keys::TotalNatural);
+  }
+  if (d.m == 2 && d.realDealerTotal >= 8) {
+    if (d.betBanker >= 1) d.naturals += 1;
+    Bump(keys::BankerNaturals);
+    Bump(keys::TotalNatural);
+  }
+}
+
 }  // namespace
 
 int Deck::CommissionRate() const { return settings::Read(settings::kCommission); }
@@ -39,122 +154,26 @@ int Deck::HandValue(int total, int outcome, int pairs, bool natural) {
 }
 
 void Deck::Outcome() {
-  // 1. Chips in hand at entry.
-  int cash0 = cash;
+  const int cashAtEntry = cash;
+  const bool pPair = FirstTwoPair(playerHand, j), bPair = FirstTwoPair(dealerHand, m);
+  const RoundResult outcome = ResultOf(*this);
+  PayOut(*this, outcome, PairWinnings(*this, pPair, bPair));
+  RecordHand(*this, outcome, pPair, bPair);
 
-  // 2. Pairs of the first two cards, staked or not.
-  bool pPair = FirstTwoPair(playerHand, j);
-  bool bPair = FirstTwoPair(dealerHand, m);
-  int64_t pairWin = 0;
-  if (pPair) {
-    Bump(keys::PlayerPairs);
-    pairWin += 13 * static_cast<int64_t>(betPairPlayer);
-  }
-  if (bPair) {
-    Bump(keys::BankerPairs);
-    pairWin += 13 * static_cast<int64_t>(betPairBanker);
-  }
-
-  // 3. The outcome and the payouts. A stake left `cash` when placed, so each credit includes it.
-  enum { TieOutcome = 0, PlayerOutcome = 1, BankerOutcome = 2 };
-  int outcome = realPlayerTotal == realDealerTotal ? TieOutcome
-                : realPlayerTotal > realDealerTotal ? PlayerOutcome
-                                                    : BankerOutcome;
-  outcomeDisplayed = true;
-  outcomeLabelOnScreen = true;
-  bool credited = false;
-  auto credit = [&](int64_t amount) {
-    prizeInt = money::Saturate(amount);
-    cash = money::Add(cash, prizeInt);
-    credited = true;
-  };
-  if (outcome == TieOutcome) {
-    Bump(keys::TieHands);
-    label = lang::Pick(texts::kLabelPush, language);
-    playerPushed = true;
-    if (betTie >= 1) credit(pairWin + 9 * static_cast<int64_t>(betTie));
-    else if (pairWin >= 1) credit(pairWin);
-  } else if (outcome == PlayerOutcome) {
-    Bump(keys::PlayerHandWins);
-    label = lang::Pick(texts::kLabelLost, language);
-    playerWin = playerWon = true;
-    if (bet >= 1) credit(pairWin + 2 * static_cast<int64_t>(bet));
-    else if (pairWin >= 1) credit(pairWin);
-  } else {
-    Bump(keys::BankerHandWins);
-    label = lang::Pick(texts::kLabelLost, language);
-    playerLost = true;
-    if (betBanker >= 1) {
-      // Single precision on purpose, in this order (factor, product, sum), then halves to even: the
-      // commission's rounding depends on it (19.5 -> 20, 58.5 -> 58 at 5 %).
-      float factor = 2.0f - static_cast<float>(CommissionRate()) / 10000.0f;
-      float amount = factor * static_cast<float>(betBanker) + static_cast<float>(pairWin);
-      credit(money::RoundHalfEven(amount));
-    } else if (pairWin >= 1) {
-      credit(pairWin);
-    }
-  }
-  if (credited) prize = engine::Culture::FormatN0(prizeInt);
-
-  // 4. The hand history, oldest copied first so that nothing is overwritten before it moves.
-  for (int h = 28; h >= 0; --h) {
-    PlayerPrefs::SetInt(HistoryKey(keys::Hand, h + 1), PlayerPrefs::GetInt(HistoryKey(keys::Hand, h)));
-    PlayerPrefs::SetInt(HistoryKey(keys::CashDif, h + 1), PlayerPrefs::GetInt(HistoryKey(keys::CashDif, h)));
-  }
-  int winningTotal = outcome == BankerOutcome ? realDealerTotal : realPlayerTotal;
-  bool winnerNatural = outcome == PlayerOutcome   ? (j == 2 && realPlayerTotal >= 8)
-                       : outcome == BankerOutcome ? (m == 2 && realDealerTotal >= 8)
-                                                  : false;
-  PlayerPrefs::SetInt(HistoryKey(keys::Hand, 0),
-                      HandValue(winningTotal, outcome, (pPair ? 1 : 0) + (bPair ? 2 : 0), winnerNatural));
-  int64_t lost = outcome == TieOutcome ? static_cast<int64_t>(betTie) + betPairPlayer + betPairBanker : TotalBet();
-  PlayerPrefs::SetInt(HistoryKey(keys::CashDif, 0), money::Saturate(prizeInt - lost));
-
-  // 5. The tie returns the Player and Banker stakes; the end of round starts now, its first step inside.
+  // The tie returns the Player and Banker stakes; the end of round starts now, its first step inside.
   flushDisabled = true;
   if (outcome == TieOutcome) cash = money::Add(cash, static_cast<int64_t>(bet) + betBanker);
   engine::StartCoroutine(this, ResetAll());
 
-  // 6. Pair bets that were paid.
-  playerPair = betPairPlayer >= 1 && pPair;
+  playerPair = betPairPlayer >= 1 && pPair;   // the pair bets that were paid
   bankerPair = betPairBanker >= 1 && bPair;
+  CountSpotResults(*this, outcome, pPair, bPair);
+  CountNaturals(*this);
+  showCooldown = 1.1f;   // the banner, the payout and any level change wait this long
 
-  // 7. Each staked spot counts once as a win, loss or push.
-  auto count = [this](int result) {   // 1 win, -1 loss, 0 push
-    if (result > 0) {
-      Bump(keys::TotalWin);
-      winCount += 1;
-    } else if (result < 0) {
-      Bump(keys::TotalLoss);
-      loseCount += 1;
-    } else {
-      Bump(keys::TotalPush);
-    }
-  };
-  if (betPairPlayer >= 1) count(pPair ? 1 : -1);
-  if (betPairBanker >= 1) count(bPair ? 1 : -1);
-  if (bet >= 1) count(outcome == PlayerOutcome ? 1 : outcome == TieOutcome ? 0 : -1);
-  if (betBanker >= 1) count(outcome == BankerOutcome ? 1 : outcome == TieOutcome ? 0 : -1);
-  if (betTie >= 1) count(outcome == TieOutcome ? 1 : -1);
-
-  // 8. Naturals of either side.
-  if (j == 2 && realPlayerTotal >= 8) {
-    if (bet >= 1) naturals += 1;
-    Bump(keys::PlayerNaturals);
-    Bump(keys::TotalNatural);
-  }
-  if (m == 2 && realDealerTotal >= 8) {
-    if (betBanker >= 1) naturals += 1;
-    Bump(keys::BankerNaturals);
-    Bump(keys::TotalNatural);
-  }
-
-  // 9. The banner, the payout and any level change wait this long.
-  showCooldown = 1.1f;
-
-  // 10. Everything in hand was staked and something came back.
+  // Everything in hand was staked and something came back.
   engine::GameService& games = engine::Services::Games();
-  if (cash0 == 0 && prizeInt >= 1 && games.IsSignedIn())
+  if (cashAtEntry == 0 && prizeInt >= 1 && games.IsSignedIn())
     games.ReportProgress(achievements::DoubleOrNothing, 100.0, &DataScript::HandleAchievementProgressResponse);
 
   roundInPlay = false;

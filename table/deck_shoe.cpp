@@ -22,7 +22,7 @@ using engine::PlayerPrefs;
 void Deck::FixedUpdate() {
   float step = engine::Time::deltaTime;   // the fixed step's length inside FixedUpdate
 
-  // 1. The table rules panel's commission text. The number's text depends on the rate alone, so it is
+  // The table rules panel's commission text. The number's text depends on the rate alone, so it is
   // formed again only when the rate changes.
   static int textRate = -1;
   static std::string rateText;
@@ -33,7 +33,7 @@ void Deck::FixedUpdate() {
   }
   commissionString = "% " + rateText + " ~";
 
-  // 2. Availability poll and the cash label's size.
+  // Availability poll and the cash label's size.
   counter += step;
   SetMoneySize(viewCash);
   if (counter >= 20) {
@@ -41,32 +41,32 @@ void Deck::FixedUpdate() {
     counter = 0;
   }
 
-  // 3. The shown balance turns from white to gold as it nears 100,000.
+  // The shown balance turns from white to gold as it nears 100,000.
   float a = engine::Mathf::Clamp01(static_cast<float>(viewCash) / 100000.0f);
   cashColor = {1, 1 - 0.2f * a, 1 - a, 1};
 
-  // 4. Countdowns of the panels and the cards-left display.
+  // Countdowns of the panels and the cards-left display.
   tapOnceMoreToReset -= step;
   adNotAvailableTimer -= step;
   changeTextTimer -= step;
   cardLeftTimer -= step;
   deckLeftTimer -= step;
 
-  // 5. The nine sparkle.
+  // The nine sparkle.
   NineSparkle();
 
-  // 6. Motion gestures; the remembered acceleration follows the device whether or not they are on.
+  // Motion gestures; the remembered acceleration follows the device whether or not they are on.
   if (useHandGestures) MotionGestures();
   lastFrameAcceleration = engine::Input::acceleration();
 
-  // 7. Bankruptcy.
+  // Bankruptcy.
   if (bankrupt && !bankruptSoundPlayed) {
     bankruptSoundPlayed = true;
     CheckInternetAvailability();
     BonusMenu();
   }
 
-  // 8. Dealing, drawing rules, settlement and the reshuffle at the cut card.
+  // Dealing, drawing rules, settlement and the reshuffle at the cut card.
   RoundDriver();
 }
 

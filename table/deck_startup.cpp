@@ -18,140 +18,142 @@
 
 using engine::PlayerPrefs;
 
-void Deck::Start() { StartUp(); }
+namespace {
 
 // The stored balance; a negative one (a damaged or hand-edited store) reads as 0, so the bankrupt
 // player's restart runs as it does for an empty balance. The stored value stays until the game writes it.
-static int StoredCash() {
+int StoredCash() {
   const int stored = PlayerPrefs::GetInt(keys::Cash);
   if (stored >= 0) return stored;
   engine::LogWarning("table: stored Cash " + std::to_string(stored) + " is below 0; reading 0");
   return 0;
 }
 
-void Deck::StartUp() {
-  // 1.
-  useGUILayout = false;
-  engine::Resources::UnloadUnusedAssets();
+// The bubble pictures, the language and its flag on the language button.
+void ReadLanguage(Deck& d) {
+  d.bubbleRight = engine::Resources::Load<engine::Texture>("bubbleRight");
+  d.bubbleLeft = engine::Resources::Load<engine::Texture>("bubbleLeft");
+  d.bubbleNeutral = engine::Resources::Load<engine::Texture>("bubbleNeutral");
+  d.language = settings::Read(settings::kLanguage);
+  d.styleLanguage->normal.background = engine::Resources::Load<engine::Texture>("Languages/" + std::to_string(d.language));
+}
 
-  // 2. The screen is read once; the layout does not follow a later change of orientation.
-  screenHeight = engine::Screen::height;
-  screenWidth = engine::Screen::width;
-  tablet = screenHeight < screenWidth;
-
-  // 3. Bubble pictures, the language flag and the language.
-  bubbleRight = engine::Resources::Load<engine::Texture>("bubbleRight");
-  bubbleLeft = engine::Resources::Load<engine::Texture>("bubbleLeft");
-  bubbleNeutral = engine::Resources::Load<engine::Texture>("bubbleNeutral");
-  language = settings::Read(settings::kLanguage);
-  styleLanguage->normal.background = engine::Resources::Load<engine::Texture>("Languages/" + std::to_string(language));
-
-  // 4. Both glows on the Player spot, shown.
-  for (BetGlow* glow : {bigScript, smallScript})
+// Both glows start on the Player spot, shown.
+void ShowGlowsOnThePlayerSpot(Deck& d) {
+  for (BetGlow* glow : {d.bigScript, d.smallScript})
     if (glow) {
       glow->SetPosition(0);
       glow->situation = 1;
     }
+}
 
-  // 5.
-  helpOn = PlayerPrefs::GetInt(keys::HelpDisabled) == 0;
-  deckCount = ReadDeckCount();
-  PlayerPrefs::SetInt(keys::PlayedOnce, 1);
-  prizeScale = -0.01f;
+// The one-time hints still to show.
+void ReadHintsToShow(Deck& d) {
+  d.styleButton->padding.left = d.screenHeight / 16;
+  d.showSelecting = PlayerPrefs::GetInt(keys::SelectingShown) == 0;
+  d.showBetting = d.showRetrieve = PlayerPrefs::GetInt(keys::BettingShown) == 0;
+  d.showRetrieveAll = PlayerPrefs::GetInt(keys::RetrieveAllShown) == 0;
+  d.showRebet = PlayerPrefs::GetInt(keys::RebetShown) == 0;
+  d.showAllIn = PlayerPrefs::GetInt(keys::AllInShown) == 0;
+  d.showCardsLeft = PlayerPrefs::GetInt(keys::LeftCardsShown) == 0;
+  d.showSwingRetrieve = PlayerPrefs::GetInt(keys::SwingRetrieveShown) == 0;
+}
 
-  // 6. Hints still to show.
-  int H = screenHeight;
-  styleButton->padding.left = H / 16;
-  showSelecting = PlayerPrefs::GetInt(keys::SelectingShown) == 0;
-  showBetting = showRetrieve = PlayerPrefs::GetInt(keys::BettingShown) == 0;
-  showRetrieveAll = PlayerPrefs::GetInt(keys::RetrieveAllShown) == 0;
-  showRebet = PlayerPrefs::GetInt(keys::RebetShown) == 0;
-  showAllIn = PlayerPrefs::GetInt(keys::AllInShown) == 0;
-  showCardsLeft = PlayerPrefs::GetInt(keys::LeftCardsShown) == 0;
-  showSwingRetrieve = PlayerPrefs::GetInt(keys::SwingRetrieveShown) == 0;
-
-  // 7.
-  SetRules();
-
-  // 8, 9. Layout sizes and the language's texts.
-  moneySize = H / 25;
-  gameStartCount = PlayerPrefs::GetInt(keys::GameStartCount);
-  LoadTexts();
-  ApplyStyleSizes();
-
-  // 10. Settings, with the defaults of absent keys (tested for presence, not for 0).
-  levelBonusDisabled = PlayerPrefs::GetInt(keys::LevelBonusDisabled) != 0;
-  cardTotalDisabled = PlayerPrefs::GetInt(keys::CardTotalDisabled) != 0;
+// The settings, with the defaults of absent keys written first (tested for presence, not for 0).
+void ReadSettings(Deck& d) {
+  d.levelBonusDisabled = PlayerPrefs::GetInt(keys::LevelBonusDisabled) != 0;
+  d.cardTotalDisabled = PlayerPrefs::GetInt(keys::CardTotalDisabled) != 0;
   if (!PlayerPrefs::HasKey(keys::UseHandGestures)) PlayerPrefs::SetInt(keys::UseHandGestures, 1);
   if (!PlayerPrefs::HasKey(keys::UseTouchGestures)) PlayerPrefs::SetInt(keys::UseTouchGestures, 1);
   if (!PlayerPrefs::HasKey(keys::HighestCash)) PlayerPrefs::SetInt(keys::HighestCash, 0);
   if (!PlayerPrefs::HasKey(keys::Level)) PlayerPrefs::SetInt(keys::Level, 1);
   if (!PlayerPrefs::HasKey(keys::Points)) PlayerPrefs::SetInt(keys::Points, 0);
-  level = PlayerPrefs::GetInt(keys::Level);
-  points = static_cast<float>(PlayerPrefs::GetInt(keys::Points));
-  useHandGestures = PlayerPrefs::GetInt(keys::UseHandGestures) < 2;
-  notifications = PlayerPrefs::GetInt(keys::NotificationsDisabled) == 0;
-  useTouchGestures = PlayerPrefs::GetInt(keys::UseTouchGestures) < 2;
-  dataSharing = targetedAds = PlayerPrefs::GetInt(keys::GDPRConsent) == 1;
+  d.level = PlayerPrefs::GetInt(keys::Level);
+  d.points = static_cast<float>(PlayerPrefs::GetInt(keys::Points));
+  d.useHandGestures = PlayerPrefs::GetInt(keys::UseHandGestures) < 2;
+  d.notifications = PlayerPrefs::GetInt(keys::NotificationsDisabled) == 0;
+  d.useTouchGestures = PlayerPrefs::GetInt(keys::UseTouchGestures) < 2;
+  d.dataSharing = d.targetedAds = PlayerPrefs::GetInt(keys::GDPRConsent) == 1;
+}
 
-  // 12.
-  fadeBlackTarget = 0;
-
-  // 13. The twenty sounds, by their order on the table object.
-  std::vector<engine::AudioSource*> sources = gameObject()->GetComponents<engine::AudioSource>();
+// The twenty sounds, by their order on the table object.
+void BindSounds(Deck& d) {
+  std::vector<engine::AudioSource*> sources = d.gameObject()->GetComponents<engine::AudioSource>();
   if (sources.size() < 20)
     engine::LogWarning("table: the table object has " + std::to_string(sources.size()) + " of its 20 sounds");
-  engine::AudioSource** slots[20] = {&soundWin,     &soundChip1,    &soundDeal1,      &soundChaching1, &soundBankrupt,
-                                     &buttonSound,  &soundDing,     &soundKnock,      &soundFlip,      &soundScoop,
-                                     &soundChipWin, &soundShortShuffle, &soundTallowin, &soundDeal2,     &soundDeal3,
-                                     &soundChip2,   &soundChip3,    &soundChaching2,  &soundAllInWin,  &soundPop};
+  engine::AudioSource** slots[20] = {
+      &d.soundWin,     &d.soundChip1,        &d.soundDeal1,    &d.soundChaching1, &d.soundBankrupt,
+      &d.buttonSound,  &d.soundDing,         &d.soundKnock,    &d.soundFlip,      &d.soundScoop,
+      &d.soundChipWin, &d.soundShortShuffle, &d.soundTallowin, &d.soundDeal2,     &d.soundDeal3,
+      &d.soundChip2,   &d.soundChip3,        &d.soundChaching2, &d.soundAllInWin, &d.soundPop};
   for (size_t i = 0; i < 20; ++i) *slots[i] = i < sources.size() ? sources[i] : nullptr;
+}
 
-  // 14. Money. The bonus factor and the bet cap hold from the table's start.
-  cash = lastCash = lastSavedCash = initialCash = viewCash = StoredCash();
-  viewedChip = ViewedChipFor(cash);
-  contributorFactor = 10;
-  betCap = 10000000;
-
-  // 15.
-  if (level >= levelCap) {
-    level = levelCap;
-    points = static_cast<float>(levelCap * 100);
+// The chips in hand, the bonus factor and the bet cap (both hold from the table's start), and the
+// level held at its cap.
+void ReadMoneyAndLevel(Deck& d) {
+  d.cash = d.lastCash = d.lastSavedCash = d.initialCash = d.viewCash = StoredCash();
+  d.viewedChip = Deck::ViewedChipFor(d.cash);
+  d.contributorFactor = 10;
+  d.betCap = 10000000;
+  if (d.level >= d.levelCap) {
+    d.level = d.levelCap;
+    d.points = static_cast<float>(d.levelCap * 100);
   }
+}
 
-  // 16, 17. Chip pieces and the shoe from the theme, then the first shuffle.
-  for (int v : kDenominations) {
-    engine::Template t = ChipTemplate(v);   // a chip set's template, else the plain one
-    switch (v) {
-      case 1: chip1 = t; break;
-      case 5: chip5 = t; break;
-      case 10: chip10 = t; break;
-      case 50: chip50 = t; break;
-      case 100: chip100 = t; break;
-      case 500: chip500 = t; break;
-      case 1000: chip1000 = t; break;
-      case 10000: chip10000 = t; break;
-      case 50000: chip50000 = t; break;
-      case 100000: chip100000 = t; break;
-      case 500000: chip500000 = t; break;
-      default: chip1000000 = t; break;
-    }
-  }
-  SetTheme();
+// The chip pieces of the twelve denominations: a chip set's template, else the plain one.
+void BindChipTemplates(Deck& d) {
+  engine::Template* slots[12] = {&d.chip1,    &d.chip5,     &d.chip10,     &d.chip50,     &d.chip100,     &d.chip500,
+                                 &d.chip1000, &d.chip10000, &d.chip50000,  &d.chip100000, &d.chip500000, &d.chip1000000};
+  for (size_t i = 0; i < 12; ++i) *slots[i] = d.ChipTemplate(Deck::kDenominations[i]);
+}
+
+// The bet spots as the main camera projects them.
+void ProjectBetSpots(Deck& d) {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return;
+  d.camTransform = cam->transform();
+  d.chipScreenPositionPlayer = cam->WorldToScreenPoint({-1.5f, -3.37f, 0});
+  d.chipScreenPositionTie = cam->WorldToScreenPoint({0, -3.37f, 0});
+  d.chipScreenPositionBanker = cam->WorldToScreenPoint({1.5f, -3.37f, 0});
+  d.chipScreenPositionPairPlayer = cam->WorldToScreenPoint({-2, -2.323022f, 0});
+  d.chipScreenPositionPairBanker = cam->WorldToScreenPoint({2, -2.323022f, 0});
+}
+
+}  // namespace
+
+void Deck::Start() { StartUp(); }
+
+void Deck::StartUp() {
+  useGUILayout = false;
+  engine::Resources::UnloadUnusedAssets();
+  // The screen is read once; the layout does not follow a later change of orientation.
+  screenHeight = engine::Screen::height;
+  screenWidth = engine::Screen::width;
+  tablet = screenHeight < screenWidth;
+
+  ReadLanguage(*this);
+  ShowGlowsOnThePlayerSpot(*this);
+  helpOn = PlayerPrefs::GetInt(keys::HelpDisabled) == 0;
+  deckCount = ReadDeckCount();
+  PlayerPrefs::SetInt(keys::PlayedOnce, 1);
+  prizeScale = -0.01f;
+  ReadHintsToShow(*this);
+  SetRules();
+  moneySize = screenHeight / 25;
+  gameStartCount = PlayerPrefs::GetInt(keys::GameStartCount);
+  LoadTexts();
+  ApplyStyleSizes();
+  ReadSettings(*this);
+  fadeBlackTarget = 0;
+  BindSounds(*this);
+  ReadMoneyAndLevel(*this);
+  BindChipTemplates(*this);
+  SetTheme();   // fills the shoe from the card design
   Shuffle();
-
-  // 18.
   CheckInternetAvailability();
-
-  // 19. The bet spots as the main camera projects them.
-  if (engine::Camera* cam = engine::Camera::main()) {
-    camTransform = cam->transform();
-    chipScreenPositionPlayer = cam->WorldToScreenPoint({-1.5f, -3.37f, 0});
-    chipScreenPositionTie = cam->WorldToScreenPoint({0, -3.37f, 0});
-    chipScreenPositionBanker = cam->WorldToScreenPoint({1.5f, -3.37f, 0});
-    chipScreenPositionPairPlayer = cam->WorldToScreenPoint({-2, -2.323022f, 0});
-    chipScreenPositionPairBanker = cam->WorldToScreenPoint({2, -2.323022f, 0});
-  }
+  ProjectBetSpots(*this);
 }
 
 void Deck::LoadTexts() {

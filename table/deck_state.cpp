@@ -1,6 +1,7 @@
 // Deck's creation values and message, the table operations the GUI calls (chips placed and taken back,
 // the deal, leaving the table), the per-spot accessors and the sound routines.
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/log.h"
 #include "engine/loop/loop.h"
@@ -33,6 +34,7 @@ void Deck::Awake() {
 }
 
 void Deck::OnGUI() {
+  assert(guiPass && "the table's GUI pass is installed (InstallTableGui) before the table is drawn");
   if (guiPass) guiPass(*this);
 }
 
@@ -50,6 +52,7 @@ int Deck::SpotBet(int spot) const {
 }
 
 int& Deck::SpotBetRef(int spot) {
+  assert(spot >= Player && spot <= PairBanker && "a bet spot is 0 to 4");
   switch (spot) {
     case Tie: return betTie;
     case Banker: return betBanker;
@@ -60,6 +63,7 @@ int& Deck::SpotBetRef(int spot) {
 }
 
 std::vector<engine::Ref<Chip>>& Deck::SpotChips(int spot) {
+  assert(spot >= Player && spot <= PairBanker && "a bet spot is 0 to 4");
   switch (spot) {
     case Tie: return secondChips;
     case Banker: return thirdChips;

@@ -115,21 +115,21 @@ void Deck::SetTheme() {
   RegisterTableTemplates();
   int H = screenHeight;
 
-  // 1. The felt theme; the rug (if any) drawn before everything else.
+  // The felt theme; the rug (if any) drawn before everything else.
   theme = settings::Read(settings::kTheme);
   engine::GameObject* rug = engine::FindWithTag("Rug");
   engine::SpriteRenderer* rugRenderer = rug ? rug->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (rugRenderer) rugRenderer->material()->renderQueue = 1;
 
-  // 2.
+  // The bonus factor of the maker's other apps found installed.
   int games = DataScript::gameCount;
   installFactor = games >= 2 ? games : 1;
 
-  // 3.
+  // The deal button's pictures.
   SetPicture(styleButton->normal, "buttonWhite");
   SetPicture(styleButton->active, "buttonWhitePressed");
 
-  // 4. The chip set: templates, rack pictures and, for Onyx, the printed values.
+  // The chip set: templates, rack pictures and, for Onyx, the printed values.
   {
     int set = settings::Read(settings::kChipTheme);
     assert(set >= 0 && set < static_cast<int>(std::size(kChipSets)) && "a chip set row per allowed ChipTheme");
@@ -154,7 +154,7 @@ void Deck::SetTheme() {
     }
   }
 
-  // 5. The card design fills the shoe with deckCount copies of its 52 cards, in the loader's order.
+  // The card design fills the shoe with deckCount copies of its 52 cards, in the loader's order.
   {
     const int design = settings::Read(settings::kCardTheme);
     assert(design >= 0 && design < static_cast<int>(std::size(kCardDesigns)) && "a card design per allowed CardTheme");
@@ -163,7 +163,7 @@ void Deck::SetTheme() {
     FillShoe(engine::Resources::LoadAllTemplates(d.folder));
   }
 
-  // 6, 7. The chair, and the rug stretched on a landscape screen.
+  // The chair, and the rug stretched on a landscape screen.
   engine::GameObject* chair = engine::FindWithTag("Chair");
   if (tablet && rug) {
     engine::Transform* t = rug->transform();
@@ -176,7 +176,7 @@ void Deck::SetTheme() {
     if (rugRenderer) rugRenderer->material()->mainTextureScale.y *= 1.15f;
   }
 
-  // 8. The felt theme dresses the interface.
+  // The felt theme dresses the interface.
   const FeltTheme& f = kFeltThemes[theme];
   glowColor = f.glow;
   SendThemeEvent(f.action);

@@ -60,7 +60,7 @@ void DrawVideoBonusPanel(Deck& d) {
   float scale = DataScript::scaleFactor;
   ScaleAroundPivot({scale, scale}, {static_cast<float>(d.screenWidth / 2), cy});
 
-  // 1, 2. The frame and the invitation.
+  // The frame and the invitation.
   static constexpr float kFont[8] = {0.07f, 0.07f, 0.07f, 0.064f, 0.06f, 0.059f, 0.09f, 0.06f};
   float f = d.language >= 0 && d.language < 8 ? kFont[d.language] : 0.07f;
   d.styleGestureText->fontSize = engine::Mathf::RoundToInt(H * f * 0.625f);
@@ -70,7 +70,7 @@ void DrawVideoBonusPanel(Deck& d) {
   d.styleGestureText->fontSize = engine::Mathf::RoundToInt(0.04f * H * 0.625f);
   d.styleGestureText->alignment = engine::TextAnchor::UpperCenter;
 
-  // 3. The video button: faded while no video can be shown, yet it still answers.
+  // The video button: faded while no video can be shown, yet it still answers.
   bool ready = d.internetAvailable && d.videoAvailable;
   if (!ready) SetGuiAlpha(0.3f);
   float side = 2.3f * H / 8 * 0.625f;
@@ -91,7 +91,7 @@ void DrawVideoBonusPanel(Deck& d) {
     d.CheckInternetAvailability();
   }
 
-  // 4. Sparkles light up one after another as plusColor rises.
+  // Sparkles light up one after another as plusColor rises.
   if (d.internetAvailable && d.videoAvailable) {
     float s = H / 8 * 0.625f;
     const float alphas[3] = {d.plusColor, 2 * (d.plusColor - 1), 0.5f * (d.plusColor - 1.5f)};
@@ -106,7 +106,7 @@ void DrawVideoBonusPanel(Deck& d) {
     }
   }
 
-  // 5. The blinking message, 0.3 to 1 with a period of 0.35 s.
+  // The blinking message, 0.3 to 1 with a period of 0.35 s.
   SetGuiColor(engine::Color::white());
   if (d.adNotAvailableTimer > 0) {
     float p = 0.7f - std::fabs(static_cast<float>(std::fmod(4 * engine::Time::time, 1.4)) - 0.7f);
@@ -115,7 +115,7 @@ void DrawVideoBonusPanel(Deck& d) {
     SetGuiAlpha(1);
   }
 
-  // 6. The amount on a slant: the reward of a video watched outside bankruptcy.
+  // The amount on a slant: the reward of a video watched outside bankruptcy.
   engine::Vector2 pivot{cx - H / 8 * 0.625f, cy - 0.05f * H / 8 * 0.625f};
   RotateAroundPivot(-45, pivot);
   d.styleEarnLabel->fontSize = engine::Mathf::RoundToInt(0.045f * H);
@@ -129,7 +129,7 @@ void DrawVideoBonusPanel(Deck& d) {
   d.styleEarnLabel->fontSize = Hi / 35;
   RotateAroundPivot(45, pivot);
 
-  // 7. Close.
+  // Close.
   float close = 0.1f * H * 0.625f;
   if (Button(Rect(cx + 0.31f * H * 0.625f, cy - 0.44f * H * 0.625f, close, close), "", *d.styleWoodNo)) {
     PressFeedback(d);
@@ -209,7 +209,7 @@ void DrawDrawer(Deck& d) {
   const engine::Vector2 pivot{0.04f * H, 0.04f * H};
   const Rect face(0.01f * H, 0.01f * H, 0.06f * H, 0.06f * H);
 
-  // 1. The drawer button (the Menu key acts like a press); its bevel stays upright while the face turns.
+  // The drawer button (the Menu key acts like a press); its bevel stays upright while the face turns.
   SetGuiAlpha(d.alphaTop);
   float rot = d.drawerButtonRot;
   RotateAroundPivot(rot, pivot);
@@ -227,13 +227,13 @@ void DrawDrawer(Deck& d) {
   RotateAroundPivot(-rot, pivot);
   Box(face, "", *d.styleCircleBevel);
 
-  // 2, 3. The column stands upright when open and lies turned by 90 degrees when closed.
+  // The column stands upright when open and lies turned by 90 degrees when closed.
   RotateAroundPivot(90 + rot / 2, pivot);
   if (d.drawerDamp < 0.99f) {
     DrawDrawerColumn(d);
     if (d.bonusLerp < 0.9f) DrawVideoBonusPanel(d);
     if (d.settingsLerp < 0.9f) DrawSettingsCard(d);
   }
-  // 4. Whatever the panels left, later layers start from the identity.
+  // Whatever the panels left, later layers start from the identity.
   d.ResetScale();
 }

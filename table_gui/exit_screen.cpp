@@ -336,16 +336,16 @@ void DrawExitScreen(Deck& d) {
   const float H = static_cast<float>(Hi), W = static_cast<float>(d.screenWidth);
   const float half = static_cast<float>(d.screenWidth / 2);
 
-  // 1, 2. The dark veil, then the panel scale.
+  // The dark veil, then the panel scale.
   SetGuiAlpha(d.alphaStats * 0.3f);
   Box(Rect(0, 0, W, H), "", *d.styleBlack);
   float scale = DataScript::scaleFactor;
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, {half, static_cast<float>(Hi / 2)});
 
-  // 3. While the screen slides in, the top bar stays in view.
+  // While the screen slides in, the top bar stays in view.
   if (d.blackOffset >= 0) DrawTopBarCopy(d);
 
-  // 4, 5.
+  // The fonts of the screen, the earlier ones kept to be put back at the end.
   d.styleButton->fontSize = Hi / 25;
   engine::GUIStyle& earn = *d.styleEarnLabel;
   const int keptFont = earn.fontSize;
@@ -354,13 +354,13 @@ void DrawExitScreen(Deck& d) {
   earn.fontStyle = engine::FontStyle::Normal;
   const std::array<std::string, 10> values = TenValues(d);
 
-  // 6.
+  // The title and the page caption once the screen is in.
   SetGuiAlpha(d.alphaStats);
   const bool shown = d.blackOffset < 0;
   if (shown) DrawTitleAndCaption(d);
   const float b = shown ? 0 : d.blackOffset * H;
 
-  // 7. The quit question with the chips kept.
+  // The quit question with the chips kept.
   Question q = QuestionLayout(d);
   std::string question = std::string(lang::Pick(panel_texts::kExitQuestion, d.language)) + q.s1 +
                          ">\n\n</size><size=" + q.s2 + lang::Pick(kMoneyLabel, d.language) +
@@ -368,12 +368,12 @@ void DrawExitScreen(Deck& d) {
   Box(Rect(0, b + q.y0, W, 0.1125f * H), question, *d.styleInsuranceBox);
   if (d.language != 0 && d.language != 1) d.styleInsuranceBox->fontSize = Hi / 25;
 
-  // 8.
+  // A thin rule under the quit question.
   SetGuiAlpha(d.alphaStats / 3);
   Box(Rect(half - 0.225f * H, b + 0.8125f * H, 0.45f * H, 0.00125f * H), "", *d.styleWhite);
   SetGuiAlpha(d.alphaStats);
 
-  // 9, 10.
+  // The graphs and the ten statistics boxes once the screen is in, the label font put back, the buttons.
   if (shown) {
     DrawGraphs(d);
     DrawTenBoxes(d, values);

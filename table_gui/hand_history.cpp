@@ -50,7 +50,7 @@ void DrawHandHistory(Deck& d) {
   const std::string& unit = d.moneyUnit;
   SetGuiAlpha(d.alphaStrategy);
 
-  // 1 to 3. Scale, background and title.
+  // Scale, background and title.
   d.ResetScale();
   float scale = DataScript::scaleFactor;
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, {static_cast<float>(d.screenWidth / 2), 0.55f * H});
@@ -59,7 +59,7 @@ void DrawHandHistory(Deck& d) {
   Box(Rect(dx - 0.25f * H, 0.1f * H, 0.5f * H, 0.7f * H), lang::Pick(panel_texts::kHistoryTitle, d.language),
       *d.styleGestureText);
 
-  // 4. The grid, newest top left; a corrupt record shows as an empty cell.
+  // The grid, newest top left; a corrupt record shows as an empty cell.
   engine::GUIStyle& earn = *d.styleEarnLabel;
   for (int r = 0; r < 6; ++r) {
     for (int k = 0; k < 5; ++k) {
@@ -94,7 +94,7 @@ void DrawHandHistory(Deck& d) {
     }
   }
 
-  // 5. Legend marks.
+  // Legend marks.
   SetGuiColor(kPlayer);
   Box(Rect(dx - 0.18f * H, 0.855f * H, 0.035f * H, 0.035f * H), "", *d.styleHistoryBubble);
   Box(Rect(dx + 0.08f * H, 0.875f * H, 0.015f * H, 0.015f * H), "", *d.styleHistoryBubble);
@@ -106,7 +106,7 @@ void DrawHandHistory(Deck& d) {
   SetGuiColor(engine::Color::white());
   Box(Rect(dx - 0.05f * H, 0.905f * H, 0.035f * H, 0.035f * H), "", *d.styleHistoryNatural);
 
-  // 6, 7. The rule line above the legend, at least one pixel thick.
+  // The rule line above the legend, at least one pixel thick.
   int keptFont = earn.fontSize;
   engine::TextAnchor keptAlignment = earn.alignment;
   earn.fontSize = R(0.02f * H);
@@ -117,7 +117,7 @@ void DrawHandHistory(Deck& d) {
   Box(Rect(dx - 0.2f * H, 0.84f * H, 0.4f * H, static_cast<float>(t)), "", *d.styleWhite);
   SetGuiColor(engine::Color::white());
 
-  // 8. Legend labels.
+  // Legend labels.
   if (d.language == 7) earn.fontSize = R(0.016f * H);
   const Rect at[6] = {
       Rect(dx - 0.137f * H, 0.855f * H, 0.035f * H, 0.035f * H), Rect(dx + 0.11f * H, 0.875f * H, 0.015f * H, 0.015f * H),
@@ -126,7 +126,7 @@ void DrawHandHistory(Deck& d) {
   };
   for (int i = 0; i < 6; ++i) Label(at[i], lang::Pick(kLegend[i], d.language), earn);
 
-  // 9.
+  // The label font as it was before, and the GUI transform back to identity.
   earn.fontSize = keptFont;
   earn.alignment = keptAlignment;
   d.ResetScale();

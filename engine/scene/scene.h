@@ -219,7 +219,7 @@ class World {
   friend class GameObject;
 };
 
-// Free functions in the documents' vocabulary.
+// Free functions for the world's common operations, as game code calls them.
 inline GameObject* Instantiate(const Template& t, Vector3 p = {}, Quaternion r = {}) { return World::Get().Instantiate(t, p, r); }
 inline void Destroy(GameObject* obj, float delay = 0) { World::Get().Destroy(obj, delay); }
 inline void DontDestroyOnLoad(GameObject* obj) { World::Get().DontDestroyOnLoad(obj); }

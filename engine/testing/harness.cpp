@@ -8,10 +8,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/scenes/scenes.h"
-#if __has_include("engine/store/store.h")
 #include "engine/store/store.h"
-#define CORVELLE_HAVE_STORE 1
-#endif
 
 namespace engine {
 
@@ -25,10 +22,8 @@ void ResetEngineForTests() {
   Application::ResetForTests();
   FrameLoop::ResetForTests();
   GUI::Reset();
-#ifdef CORVELLE_HAVE_STORE
   PlayerPrefs::UseMemory();
   PlayerPrefs::DeleteAll();
-#endif
 }
 
 Harness::Harness() : Harness(Options{}) {}

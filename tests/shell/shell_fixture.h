@@ -1,4 +1,4 @@
-// A harness with the shell's services faked at the engine's provider seams, the class-wide state back at
+// A harness with the shell's services faked at the engine's providers, the class-wide state back at
 // launch values, and small scenes to send messages to.
 #pragma once
 #include <gtest/gtest.h>

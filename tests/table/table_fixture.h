@@ -67,6 +67,7 @@ class TableTest : public ::testing::Test {
     harness = std::make_unique<engine::Harness>(options);
     services = std::make_unique<RecordingServices>(RecordingServices{engine::Services::InstallFakes()});
     services->ads->available = false;   // no video ready unless a test says so
+    Deck::guiPass = [](Deck&) {};       // the table's own tests draw no GUI; the GUI's tests install theirs
     // A returning English player with the learning mode off, past the first rounds.
     Store(keys::Language, 1);
     Store(keys::Cash, 10000);
@@ -80,6 +81,7 @@ class TableTest : public ::testing::Test {
     harness.reset();
     engine::Services::ResetForTests();
     DataScript::ResetClassFields();
+    Deck::guiPass = nullptr;
     engine::SetLogSink(nullptr);
   }
 

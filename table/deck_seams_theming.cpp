@@ -1,1 +1,0 @@
-// Theming operations of Deck now live in deck_theming.cpp.

@@ -67,7 +67,8 @@ class BonusTest : public ::testing::Test {
 
   // Loads the lobby and runs its first frame (start-up and the first GUI pass).
   void LoadLobby() {
-    engine::SceneManager::Register(shell_names::MainMenuScene, shell_names::MainMenuSceneIndex, BuildLobbyScene);
+    if (!registered) engine::SceneManager::Register(shell_names::MainMenuScene, shell_names::MainMenuSceneIndex, BuildLobbyScene);
+    registered = true;
     engine::SceneManager::LoadNow(shell_names::MainMenuScene);
     lobby = engine::FindObjectOfType<MainMenuCamera>();
     ASSERT_NE(lobby, nullptr);
@@ -121,6 +122,7 @@ class BonusTest : public ::testing::Test {
   }
 
   engine::Harness harness;
+  bool registered = false;
   MainMenuCamera* lobby = nullptr;
   std::vector<std::string> opened;   // addresses handed to the system opener
   std::shared_ptr<engine::FakeGameService> games = std::make_shared<engine::FakeGameService>();

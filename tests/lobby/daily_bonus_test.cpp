@@ -1,0 +1,210 @@
+// The daily bonus: when it is due, how large it is, its popup's two buttons and the tip of the day.
+#include "table/money_text.h"
+#include "tests/lobby/bonus_fixture.h"
+
+namespace {
+
+class DailyBonusTest : public BonusTest {
+ protected:
+  // The decision of a scene start on this date for a player of this level and language.
+  void DecideOn(engine::DateTime date, int language, int level) {
+    lobby->moment = date;
+    lobby->language = language;
+    lobby->currentLevel = level;
+    lobby->bonus = 0;
+    lobby->bonusTextOnScreen = false;
+    SetInt(shell_keys::BonusDate, 0);
+    lobby->CheckSpecialDay();
+    lobby->DailyBonusAtStart();
+  }
+  // A fresh lobby visit at the clock's current time.
+  void Visit() {
+    LoadLobby();
+    harness.Frames(2);
+  }
+  bool PopupShown() { return Style("styleNo") != nullptr && lobby->bonusTextOnScreen; }
+};
+
+TEST_F(DailyBonusTest, TheAmountFollowsLevelFridaysAndTheSpecialDaysOfTheLanguage) {
+  struct Case {
+    engine::DateTime date;
+    int language, level, bonus;
+    bool special, friday;
+  };
+  const Case cases[] = {
+      {{2026, 3, 14}, 1, 1, 5000, false, false},         // an ordinary Saturday
+      {{2026, 3, 14}, 1, 7, 35000, false, false},
+      {{2026, 3, 13}, 1, 3, 30000, false, true},         // a Friday
+      {{2026, 12, 25}, 1, 100, 2500000, true, false},    // Christmas on a Friday pays the special amount
+      {{2026, 12, 25}, 0, 1, 10000, false, true},        // not a special day in Turkish: a Friday
+      {{2026, 4, 23}, 1, 1, 5000, false, false},         // a Turkish special day only
+      {{2026, 4, 23}, 0, 2, 50000, true, false},
+      {{2026, 4, 23}, 9, 1, 25000, true, false},         // a language outside the tables counts as Turkish
+      {{2026, 1, 1}, 7, 2, 50000, true, false},
+      {{2026, 7, 4}, 2, 1, 5000, false, false},          // English only
+      {{2026, 10, 31}, 3, 1, 25000, true, false},
+  };
+  LoadLobby();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date.Format("yyyy-MM-dd") + " language " + std::to_string(c.language) + " level " +
+                 std::to_string(c.level));
+    DecideOn(c.date, c.language, c.level);
+    EXPECT_EQ(lobby->bonus, c.bonus);
+    EXPECT_EQ(lobby->specialDay, c.special);
+    EXPECT_EQ(lobby->friday, c.friday);
+    EXPECT_TRUE(lobby->bonusTextOnScreen);
+    EXPECT_EQ(Int(shell_keys::BonusDate), c.date.day);
+  }
+}
+
+TEST_F(DailyBonusTest, TheFirstVisitOfANewDayShowsThePopupAndLaterVisitsThatDayDoNot) {
+  LoadLobby();   // 14 March, no bonus taken yet
+  harness.Frames(2);
+  EXPECT_TRUE(PopupShown());
+  EXPECT_NE(Text("Level 1 Daily Bonus Has Arrived!"), nullptr);
+  EXPECT_EQ(Int(shell_keys::BonusDate), 14);
+
+  Visit();   // the same day
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(lobby->bonus, 0);
+
+  harness.clock().Advance(24 * 3600.0);   // the next day
+  Visit();
+  EXPECT_TRUE(PopupShown());
+  EXPECT_EQ(Int(shell_keys::BonusDate), 15);
+
+  harness.clock().SetDate({2026, 4, 15, 12, 0, 0});   // the same day number a month later pays nothing
+  Visit();
+  EXPECT_FALSE(PopupShown());
+}
+
+TEST_F(DailyBonusTest, TheFridayAndSpecialDayTextsPutTheirGreetingFirst) {
+  LoadLobby();
+  DecideOn({2026, 3, 13}, 1, 1);
+  harness.Frames(2);
+  const engine::DrawItem* text = Text("Friday Bonus Has Arrived!");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->plainText.rfind("It's Friday!", 0), 0u) << text->plainText;
+
+  DecideOn({2026, 12, 25}, 1, 1);
+  harness.Frames(2);
+  text = Text("Special Bonus Has Arrived!");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->plainText.rfind("Merry Christmas!", 0), 0u) << text->plainText;
+  EXPECT_EQ(text->plainText.find("Friday"), std::string::npos);
+}
+
+TEST_F(DailyBonusTest, CollectAddsTheBonusOrReplacesANearlyEmptyBalance) {
+  struct Case {
+    int cash, expectedCash, expectedEarnings;
+  };
+  const Case cases[] = {
+      {100, 5000, 0},       // 100 chips or less: the bonus replaces the balance and books nothing
+      {0, 5000, 0},
+      {101, 5101, 5000},
+      {2147483000, 2147483647, 5000},   // held at the 32-bit limit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("cash " + std::to_string(c.cash));
+    SetInt(shell_keys::BonusDate, 0);
+    SetInt(shell_keys::Cash, c.cash);
+    engine::PlayerPrefs::DeleteKey(Today());
+    Visit();
+    ASSERT_TRUE(PopupShown());
+    PressStyle("styleYes");
+    EXPECT_FALSE(lobby->bonusTextOnScreen);
+    EXPECT_EQ(Int(shell_keys::Cash), c.expectedCash);
+    EXPECT_EQ(lobby->currentCash, c.expectedCash);
+    EXPECT_EQ(Int(Today().c_str()), c.expectedEarnings);
+  }
+}
+
+TEST_F(DailyBonusTest, DismissForfeitsTheBonusAndTopsUpAnEmptyBalanceTo100) {
+  struct Case {
+    int cash, expectedCash;
+  };
+  const Case cases[] = {{0, 100}, {99, 100}, {100, 100}, {5000, 5000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("cash " + std::to_string(c.cash));
+    SetInt(shell_keys::BonusDate, 0);
+    SetInt(shell_keys::Cash, c.cash);
+    Visit();
+    ASSERT_TRUE(PopupShown());
+    PressStyle("styleNo");
+    EXPECT_FALSE(lobby->bonusTextOnScreen);
+    EXPECT_EQ(Int(shell_keys::Cash), c.expectedCash);
+    EXPECT_EQ(Int(Today().c_str()), 0);
+  }
+}
+
+TEST_F(DailyBonusTest, TheTipOfTheDayMovesOnOncePerBonusDay) {
+  struct Case {
+    int stored, next;
+  };
+  const Case cases[] = {{-1, 0}, {0, 1}, {15, 16}, {16, 0}, {40, 1}};   // 40 is out of range: read as tip 0
+  LoadLobby();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored));
+    SetInt(shell_keys::TipOfTheDay, c.stored);
+    DecideOn({2026, 3, 14}, 1, 1);
+    EXPECT_EQ(Int(shell_keys::TipOfTheDay), c.next);
+  }
+  SetInt(shell_keys::TipOfTheDay, 3);
+  lobby->DailyBonusAtStart();   // the same day again: no bonus, the tip stays
+  EXPECT_EQ(Int(shell_keys::TipOfTheDay), 3);
+}
+
+TEST_F(DailyBonusTest, RemindersAreRenewedOnABonusDayUnlessSwitchedOff) {
+  LoadLobby();
+  ASSERT_TRUE(lobby->bonusTextOnScreen);
+  auto scheduled = [&](const std::string& id) {
+    for (const auto& n : notifications->pending)
+      if (n.id == id) return true;
+    return false;
+  };
+  EXPECT_TRUE(scheduled("day1"));
+  notifications->pending.clear();
+  SetInt(shell_keys::NotificationsDisabled, 1);
+  DecideOn({2026, 3, 15}, 1, 1);
+  EXPECT_EQ(lobby->bonus, 5000);   // granted all the same
+  EXPECT_FALSE(scheduled("day1"));
+}
+
+TEST_F(DailyBonusTest, GamesFoundWhileThePopupWaitsMultiplyTheBonusItPays) {
+  engine::Settings::Set("installed_apps", "com.halvorn.tallowin com.quenbygames.wrenfield");
+  SetInt(lobby_keys::TallowinInstalled, 1);
+  SetInt(lobby_keys::WrenfieldInstalled, 1);
+  SetInt(shell_keys::Cash, 1000);
+  LoadLobby();   // "AvailableGameCount" not stored yet: no app is looked for
+  ASSERT_EQ(lobby->bonus, 5000);
+  SetInt(shell_keys::AvailableGameCount, 3);
+  lobby->gameObject()->SendMessage(shell_names::CheckGamesMessage);
+  EXPECT_EQ(DataScript::gameCount, 3);
+  EXPECT_EQ(lobby->bonus, 15000);
+  harness.Frames(2);
+  EXPECT_NE(Text(money::FormatNumber(15000, 1)), nullptr);
+  PressStyle("styleYes");
+  EXPECT_EQ(Int(shell_keys::Cash), 16000);
+}
+
+TEST_F(DailyBonusTest, TheInstallTipBarOpensTheOtherGamesPageOrRaisesTheNoConnectionBanner) {
+  engine::Settings::Set("asset.otherGamesLink.android", "https://games.example.com/maker");
+  LoadLobby();
+  lobby->showInstallTip = true;
+  lobby->alpha = 1;
+  harness.Frames(2);
+  const engine::DrawItem* bar = Style("styleWhite");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NE(Text("by downloading our other games."), nullptr);
+  Press(bar);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_GT(lobby->noConnectionTimer, 2.5f);
+  Online();
+  Press(Style("styleWhite"));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "https://games.example.com/maker");
+  EXPECT_EQ(Events("Download Other App"), 2);
+  EXPECT_TRUE(lobby->bonusTextOnScreen);   // the bar leaves the popup up
+}
+
+}  // namespace

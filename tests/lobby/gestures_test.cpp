@@ -1,0 +1,196 @@
+// The lobby's touches: page swipes and edge taps, the carousels' bounds and highlights, the about
+// screen's scroll, and the values the frame moves on its own.
+#include <cmath>
+
+#include "tests/lobby/bonus_fixture.h"
+
+namespace {
+
+class GesturesTest : public BonusTest {
+ protected:
+  void SetUp() override {
+    SetInt(shell_keys::BonusDate, engine::DateTime::Now().day);
+    LoadLobby();
+  }
+  float W() const { return static_cast<float>(lobby->screenWidth); }
+  float H() const { return static_cast<float>(lobby->screenHeight); }
+
+  // A horizontal swipe of `dx` pixels a frame for three frames, at GUI height y (from the top), with a
+  // vertical step of `dy` (up on the screen when positive).
+  void Swipe(float x, float y, float dx, float dy = 0) {
+    harness.TouchDown(0, x, y);
+    harness.Frame();
+    for (int i = 1; i <= 3; ++i) {
+      harness.TouchMove(0, x + i * dx, y - i * dy);
+      harness.Frame();
+    }
+    harness.TouchUp(0, x + 3 * dx, y - 3 * dy);
+    harness.Frame();
+  }
+  // A tap that begins at one point and ends at another, moving slowly in between (not a swipe).
+  void TapFromTo(engine::Vector2 from, engine::Vector2 to, bool cancel = false) {
+    harness.TouchDown(0, from.x, from.y);
+    harness.Frame();
+    for (int i = 1; i <= 30; ++i) {
+      harness.TouchMove(0, from.x + (to.x - from.x) * i / 30, from.y + (to.y - from.y) * i / 30);
+      harness.Frame();
+    }
+    engine::Input::FeedPointerUp(0, {to.x, to.y}, cancel);
+    harness.Frame();
+  }
+};
+
+TEST_F(GesturesTest, HowToSwipesTurnOnePageInsideTheirBandOnly) {
+  struct Case {
+    const char* what;
+    int page;
+    float y;             // GUI height of the swipe, as a share of H from the top
+    float dx, dy;        // per frame, as a share of H
+    int expected;
+  };
+  const Case cases[] = {
+      {"a fast swipe to the left goes forward", 2, 0.5f, -0.05f, 0, 3},
+      {"a fast swipe to the right goes back", 2, 0.5f, 0.05f, 0, 1},
+      {"a slow swipe does nothing", 2, 0.5f, -0.01f, 0, 2},
+      {"below the band does nothing", 2, 0.95f, -0.05f, 0, 2},
+      {"above the band does nothing", 2, 0.2f, -0.05f, 0, 2},
+      {"one swipe turns one page however long it is", 0, 0.5f, -0.2f, 0, 1},
+      {"a slanted swipe back on the fifth page is used up", 4, 0.5f, 0.05f, 0.01f, 4},
+      {"a level swipe back on the fifth page goes back", 4, 0.5f, 0.05f, 0.005f, 3},
+      {"a slanted swipe forward on the fifth page goes forward", 4, 0.5f, -0.05f, 0.01f, 5},
+      {"the last page stays the last", 6, 0.5f, -0.05f, 0, 6},
+  };
+  lobby->stage = MainMenuCamera::kStageHowToPlay;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lobby->howToStepTarget = c.page;
+    Swipe(0.5f * W(), c.y * H(), c.dx * H(), c.dy * H());
+    EXPECT_EQ(lobby->howToStepTarget, c.expected);
+  }
+}
+
+TEST_F(GesturesTest, TheStatisticsPagesTurnWithAFastSwipeAtAnyHeight) {
+  lobby->stage = MainMenuCamera::kStageStatistics;
+  Swipe(0.5f * W(), 0.95f * H(), -0.05f * H());
+  EXPECT_EQ(lobby->graphOffsetTarget, 1);
+  Swipe(0.5f * W(), 0.95f * H(), 0.05f * H());
+  EXPECT_EQ(lobby->graphOffsetTarget, 0);
+}
+
+TEST_F(GesturesTest, MovesWithNoTimeStepHaveNoSpeedAndTurnNothing) {
+  lobby->stage = MainMenuCamera::kStageHowToPlay;
+  lobby->howToStepTarget = 2;
+  const float x = 0.5f * W(), y = 0.5f * H();
+  harness.TouchDown(0, x, y);
+  harness.Frame();
+  harness.TouchMove(0, x - 0.05f * H(), y);   // two moves in one frame: the second has no time step
+  harness.TouchMove(0, x - 0.3f * H(), y);
+  harness.Frame();
+  harness.TouchUp(0, x - 0.3f * H(), y);
+  harness.Frame();
+  EXPECT_EQ(lobby->howToStepTarget, 2);
+  EXPECT_TRUE(std::isfinite(lobby->howToStep));
+}
+
+TEST_F(GesturesTest, AnEdgeTapTurnsAPageOnlyWhenItEndsInTheBandItBeganIn) {
+  struct Case {
+    const char* what;
+    engine::Vector2 from, to;   // shares of W and H, GUI coordinates
+    bool cancel;
+    int expected;
+  };
+  const Case cases[] = {
+      {"right edge", {0.95f, 0.5f}, {0.96f, 0.5f}, false, 3},
+      {"left edge", {0.05f, 0.5f}, {0.04f, 0.5f}, false, 1},
+      {"begun at the edge, ended in the middle", {0.95f, 0.5f}, {0.5f, 0.5f}, false, 2},
+      {"begun in the middle, ended at the edge", {0.5f, 0.5f}, {0.95f, 0.5f}, false, 2},
+      {"too low on the screen", {0.95f, 0.9f}, {0.95f, 0.9f}, false, 2},
+      {"cancelled at the edge, like a lifted finger", {0.95f, 0.5f}, {0.95f, 0.5f}, true, 3},
+  };
+  lobby->stage = MainMenuCamera::kStageHowToPlay;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lobby->howToStepTarget = 2;
+    TapFromTo({c.from.x * W(), c.from.y * H()}, {c.to.x * W(), c.to.y * H()}, c.cancel);
+    EXPECT_EQ(lobby->howToStepTarget, c.expected);
+    EXPECT_EQ(lobby->intent, 0);
+  }
+}
+
+TEST_F(GesturesTest, EachCarouselKeepsItsBoundsAndHighlightsTheFocusedItem) {
+  struct Case {
+    int stage;
+    float target, expected;
+    float MainMenuCamera::*focused;
+    float MainMenuCamera::*other;
+  };
+  const Case cases[] = {
+      {MainMenuCamera::kStageChips, 2, 6, &MainMenuCamera::alphaChipClassic, &MainMenuCamera::alphaChipOnyx},
+      {MainMenuCamera::kStageChips, 14, 11, &MainMenuCamera::alphaChipOnyx, &MainMenuCamera::alphaChipClassic},
+      {MainMenuCamera::kStageFelts, -3, 0, &MainMenuCamera::alphaThemeAzure, &MainMenuCamera::alphaThemeClassic},
+      {MainMenuCamera::kStageDecks, 12, 12, &MainMenuCamera::alphaCardOnyx, &MainMenuCamera::alphaCardClassic},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stage " + std::to_string(c.stage) + " target " + std::to_string(c.target));
+    lobby->stage = c.stage;
+    lobby->themeLerpTarget = lobby->themeLerp = c.target;
+    lobby->*c.focused = 0;
+    harness.Run(2);
+    EXPECT_EQ(lobby->themeLerpTarget, c.expected);
+    EXPECT_NEAR(lobby->themeLerp, c.expected, 0.01f);
+    EXPECT_GT(lobby->*c.focused, 0.9f);
+    EXPECT_FLOAT_EQ(lobby->*c.other, 0.3f);
+  }
+}
+
+TEST_F(GesturesTest, ASwipeToTheRightBringsThePreviousCarouselItemAndATapOnTheRightTheNext) {
+  lobby->stage = MainMenuCamera::kStageDecks;
+  lobby->themeLerpTarget = lobby->themeLerp = 5;
+  Swipe(0.5f * W(), 0.5f * H(), 0.05f * H());
+  EXPECT_EQ(lobby->themeLerpTarget, 4);
+  TapFromTo({0.95f * W(), 0.5f * H()}, {0.95f * W(), 0.5f * H()});
+  EXPECT_EQ(lobby->themeLerpTarget, 5);
+}
+
+TEST_F(GesturesTest, TheAboutScreenFollowsTheFingerCoastsAfterItAndStopsUnderARestingFinger) {
+  lobby->stage = MainMenuCamera::kStageAbout;
+  const float x = 0.5f * W();
+  harness.TouchDown(0, x, 0.6f * H());
+  harness.Frame();
+  harness.TouchMove(0, x, 0.6f * H() - 20);   // 20 pixels up
+  harness.Frame();
+  EXPECT_FLOAT_EQ(lobby->scrollPosition.y, 60);
+  EXPECT_FLOAT_EQ(lobby->lastScrollSpeed, 20);
+  harness.Frame();   // resting: held still
+  EXPECT_FLOAT_EQ(lobby->scrollPosition.y, 60);
+  harness.TouchUp(0, x, 0.6f * H() - 20);
+  harness.Frame();
+  harness.Frame();
+  EXPECT_GT(lobby->scrollPosition.y, 60);
+  harness.Run(3);
+  EXPECT_NEAR(lobby->lastScrollSpeed, 0, 0.01f);
+}
+
+TEST_F(GesturesTest, TheMoneyLineSlidesInAgainEveryTimeTheBonusesScreenOpens) {
+  lobby->ChangeStage(MainMenuCamera::kStageBonuses);
+  harness.Run(1);
+  EXPECT_GT(lobby->moneyOffset, 0.99f);
+  lobby->ChangeStage(MainMenuCamera::kStageMain);
+  harness.Frame();
+  EXPECT_EQ(lobby->moneyOffset, 0);
+  lobby->ChangeStage(MainMenuCamera::kStageBonuses);
+  harness.Frame();
+  EXPECT_LT(lobby->moneyOffset, 0.2f);
+}
+
+TEST_F(GesturesTest, TheDailyRainRunsOnlyWhileItsPopupIsOnTop) {
+  lobby->bonusTextOnScreen = true;
+  harness.Run(1);
+  EXPECT_NEAR(lobby->dailyBonusOnScreenTime, 2.0f, 0.05f);
+  lobby->showWrenfieldScreen = true;
+  harness.Frame();
+  EXPECT_EQ(lobby->dailyBonusOnScreenTime, 0.5f);
+  for (bool played : lobby->chipSoundBonus) EXPECT_FALSE(played);
+}
+
+}  // namespace

@@ -6,6 +6,28 @@ namespace lobby_keys {
 // Start-up, money, flight and main screen.
 inline constexpr char BonusesCheckedOut[] = "bonusesCheckedOut120";
 inline constexpr char ShopCheckedOut[] = "shopCheckedOut120";
+// Keys and events the frame's Back key and logo use; the popups and screens that own them use these too.
+inline constexpr char DontShowDisclaimer2[] = "DontShowDisclaimer2";
+inline constexpr char DontRate[] = "DontRate";
+inline constexpr char SupportId[] = "GoogleUniversalAnalytics_clientID";
+inline constexpr char MonetizationEvent[] = "Monetization Event";
+inline constexpr char ViewBonusScreen[] = "View Bonus Screen";
+inline constexpr char BonusScreenLabel[] = "Bonus Screen";
+inline constexpr char RatingEvent[] = "Rating Event";
+inline constexpr char DeclinedToRate[] = "Declined to Rate on Store";
+// Start-up: the invitations it raises, the install event.
+inline constexpr char WrenfieldScreenShown[] = "WrenfieldScreenShown";
+inline constexpr char TallowinScreenShown[] = "TallowinScreenShown";
+inline constexpr char WrenfieldInstalled[] = "WrenfieldInstalled";
+inline constexpr char TallowinInstalled[] = "TallowinInstalled";
+inline constexpr char ViewWrenfieldScreen[] = "View Wrenfield Screen";
+inline constexpr char ViewCorvelleScreen[] = "View Corvelle Screen";
+inline constexpr char ViewItem[] = "View Item";
+inline constexpr char AndroidInstallEvent[] = "Android Install Event";
+inline constexpr char NewInstall[] = "New Install";
+inline constexpr char InstallLabel[] = "Install";
+inline constexpr char ViewShop[] = "View Shop";
+inline constexpr char ShopLabel[] = "Shop";
 
 // Bonuses: earned, daily, spin, bonuses screen.
 inline constexpr char SpinBonusTime[] = "SpinBonusTime";           // local time of the last spin bonus

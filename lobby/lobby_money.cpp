@@ -1,8 +1,62 @@
-// Money text, the cash report, the day earnings and the 7-day graph series.
-#include "lobby/main_menu_camera.h"
+// Money text, the cash report, the day earnings and the 7-day graph series. The text, the report and the
+// day key are the rules the table follows too; the lobby calls the same helpers.
+#include <algorithm>
+#include <string>
 
-std::string MainMenuCamera::FormatNumber(int) const { return {}; }
-void MainMenuCamera::SendInfo() {}
-void MainMenuCamera::SaveEarnings(int) {}
-void MainMenuCamera::CleanStats() {}
-void MainMenuCamera::GetGraphReady() {}
+#include "engine/services/services.h"
+#include "engine/store/store.h"
+#include "engine/time/time.h"
+#include "lobby/main_menu_camera.h"
+#include "shell/data_script.h"
+#include "shell/shell_keys.h"
+#include "table/deck.h"
+#include "table/money.h"
+#include "table/table_keys.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+constexpr int kKeptDays = 7;        // today and the six days before it
+constexpr int kLastCleanedDay = 36; // the oldest day key that play removes
+
+std::string DayKeyBefore(int days) { return engine::DayKey(engine::DateTime::Now().AddDays(-days)); }
+}  // namespace
+
+std::string MainMenuCamera::FormatNumber(int x) const { return Deck::FormatNumber(x, language); }
+
+void MainMenuCamera::SendInfo() {
+  const int cash = PlayerPrefs::GetInt(shell_keys::Cash);
+  DataScript::Analytics::SendEvent(events::CashCategory, events::CurrentCashAmount, events::CashLabel, cash);
+  if (PlayerPrefs::GetInt(keys::HighestCash) < cash) PlayerPrefs::SetInt(keys::HighestCash, cash);
+  engine::GameService& games = engine::Services::Games();
+  if (games.IsSignedIn())
+    games.ReportScore(achievements::BoardChips, PlayerPrefs::GetInt(keys::HighestCash), &DataScript::HandleScoreResponse);
+}
+
+void MainMenuCamera::SaveEarnings(int val) {
+  const std::string key = engine::DayKey(engine::DateTime::Now());
+  PlayerPrefs::SetInt(key, money::Add(PlayerPrefs::GetInt(key), val));
+}
+
+void MainMenuCamera::CleanStats() {
+  for (int n = kKeptDays; n <= kLastCleanedDay; ++n) {
+    const std::string key = DayKeyBefore(n);
+    if (PlayerPrefs::HasKey(key)) PlayerPrefs::DeleteKey(key);
+  }
+}
+
+void MainMenuCamera::GetGraphReady() {
+  std::array<int, 7> day{};
+  int64_t largestChange = 1;
+  for (int d = 0; d < 7; ++d) {
+    day[d] = PlayerPrefs::GetInt(DayKeyBefore(d));
+    largestChange = std::max(largestChange, money::Magnitude(day[d]));
+  }
+  for (int d = 0; d < 7; ++d) line[d] = static_cast<float>(day[d]) / static_cast<float>(largestChange);
+  // Each earlier balance is the later one less that later day's change.
+  weekMoney[6] = PlayerPrefs::GetInt(shell_keys::Cash);
+  for (int k = 5; k >= 0; --k) weekMoney[k] = money::Add(weekMoney[k + 1], -static_cast<int64_t>(day[5 - k]));
+  int64_t largestBalance = 1;
+  for (int v : weekMoney) largestBalance = std::max<int64_t>(largestBalance, v);
+  for (int k = 0; k < 7; ++k) lineMoney[k] = static_cast<float>(weekMoney[k]) / static_cast<float>(largestBalance);
+}

@@ -19,6 +19,27 @@ namespace {
 // The sounds in the order MainMenuCamera binds them.
 const char* const kSoundNames[6] = {"buttonSound", "dingSound", "tickSound", "chachingSound", "chipFallSound",
                                     "chipFallSound2"};
+
+// The shuffle sound played on the way to the table; it outlives the lobby, and the table removes it at
+// the end of its first round.
+engine::Template ShuffleSoundTemplate() {
+  static const engine::Template shuffle = engine::MakeTemplate("ShuffleSound", [](engine::GameObject& o) {
+    o.tag = shell_names::ShuffleSoundTag;
+    o.AddComponent<engine::AudioSource>()->clip = engine::Resources::Load<engine::AudioClip>("Sounds/shuffle");
+    engine::DontDestroyOnLoad(&o);
+  });
+  return shuffle;
+}
+
+// The warm lights over the felt, tinted out during the flight.
+engine::GameObject* CreateGlows() {
+  engine::GameObject* glows = engine::World::Get().Create("glows");
+  glows->transform()->SetPosition({0.04f, 0, 0});
+  auto* renderer = glows->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = engine::Resources::Load<engine::Sprite>("Effects/glows");
+  renderer->sortingOrder = 1;
+  return glows;
+}
 }  // namespace
 
 void BuildLobbyScene() {
@@ -32,7 +53,9 @@ void BuildLobbyScene() {
     camera->AddComponent<engine::AudioSource>()->clip =
         engine::Resources::Load<engine::AudioClip>(std::string("Sounds/") + name);
   camera->AddComponent<LocalNotificationScript>();
-  camera->AddComponent<MainMenuCamera>();
+  auto* lobby = camera->AddComponent<MainMenuCamera>();
+  lobby->glows = CreateGlows();
+  lobby->shuffleSoundInstance = ShuffleSoundTemplate();
   engine::GameObject* assets = world.Create("Assets");
   assets->AddComponent<AssetScript>()->FillFromSettings();
 }

@@ -1,5 +1,216 @@
 // The lobby's scene-start sequence: stored defaults, screen size, language, due popups, pictures and
 // captions, special days, sound, the cash report, tips and the spin-bonus countdown.
-#include "lobby/main_menu_camera.h"
+#include <string>
 
-void MainMenuCamera::StartUp() {}
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/culture/culture.h"
+#include "engine/loop/loop.h"
+#include "engine/render/render.h"
+#include "engine/resources/resources.h"
+#include "engine/routine/routine.h"
+#include "engine/store/store.h"
+#include "lobby/lobby_keys.h"
+#include "lobby/main_menu_camera.h"
+#include "shell/asset_script.h"
+#include "shell/data_script.h"
+#include "shell/local_notification_script.h"
+#include "shell/shell_keys.h"
+#include "table/deck_texts.h"
+#include "table/table_keys.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+constexpr int kTurkish = 0;
+constexpr int kEnglish = 1;
+constexpr int kLastTip = 16;
+constexpr int kInvitationPlayTime = 600;   // seconds at the table before an invitation may show
+
+// Suffixes of the logo and glow-text pictures; Portuguese shows the English ones.
+const texts::Eight kPictureSuffix = {"Tur", "Eng", "Spa", "Eng", "Fr", "Ru", "Ch", "Jp"};
+
+const texts::Eight kDownloadLabel = {
+    "Oyunumuzu\nİndir!",         "Play Our\nOther Games!",  "¡Juega a nuestros\notros juegos!",
+    "Jogue os nossos\noutros jogos!", "Jouez à nos\nautres jeux !", "Наши другие\nигры!",
+    "玩我们的\n其他游戏！",        "ほかのゲームも\n遊んでね！",
+};
+// Turkish keeps the captions the object is created with.
+const texts::Eight kFacebookLikeLabel = {nullptr, "Like!", "¡Me gusta!", "Curtir!", "J'aime !", "Нравится!", "点赞！", "いいね！"};
+const texts::Eight kTwitterLabel = {nullptr, "Follow!", "¡Síguenos!", "Seguir!", "Suivre !", "Подписаться!", "关注！", "フォロー！"};
+const texts::Eight kSponsorLabel = {nullptr, "Watch!", "¡Mirar!", "Assistir!", "Regarder !", "Смотреть!", "观看！", "見る！"};
+// English writes small capitals with a size tag; the other languages use plain capitals.
+const texts::Eight kAwardLabel = {"ÖDÜLLER", nullptr, "PREMIOS", "PRÉMIOS", "PRIX", "НАГРАДЫ", "奖项", "受賞暦"};
+const texts::Eight kShopLabel = {"DÜKKAN", nullptr, "TIENDA", "LOJA", "BOUTIQUE", "МАГАЗИН", "商店", "ショップ"};
+
+std::string TwoDigits(int64_t v) { return engine::Culture::FormatD2(static_cast<int>(v)); }
+
+}  // namespace
+
+void MainMenuCamera::StartUp() {
+  useGUILayout = false;   // on only while how to play or the about screen is open
+  PlayerPrefs::SetInt(shell_keys::FacebookLike, 1);
+  PlayerPrefs::SetInt(shell_keys::TwitterFollow, 1);
+  helpAnswered = PlayerPrefs::GetInt(shell_keys::GameStartCount) > 1 || PlayerPrefs::GetInt(shell_keys::TotalRound) > 0;
+  TakeScreenAndLanguage();
+  // The install rewards counted next are paid at the stored level.
+  currentLevel = std::max(1, PlayerPrefs::GetInt(shell_keys::Level));
+  CheckGames();
+  RaiseInvitation();
+  gameStartCount = PlayerPrefs::GetInt(shell_keys::GameStartCount);
+  if (gameStartCount == 1)
+    DataScript::Analytics::SendEvent(lobby_keys::AndroidInstallEvent, lobby_keys::NewInstall, lobby_keys::InstallLabel, 1);
+  if (PlayerPrefs::GetInt(shell_keys::JustStarted) == 1) PlayerPrefs::SetInt(shell_keys::JustStarted, 0);
+  theme = PlayerPrefs::GetInt(shell_keys::Theme);
+  SetTextures();
+  glowsRenderer = glows ? glows->GetComponent<engine::SpriteRenderer>() : nullptr;
+  styleGlowText->normal.background = LanguagePicture("glow");
+  DecideStartUpPopups();
+  timeText = PlayTimeText(PlayerPrefs::GetInt(keys::TotalTime));
+  moment = engine::DateTime::Now();
+  SizeRatingStyles();
+  styleLogo->normal.background = LanguagePicture("logo");
+  SetCaptions();
+  CheckSpecialDay();
+  friday = !specialDay && moment.DayOfWeek() == 5;
+  christmas = showSnow = moment.month == 12 || moment.month == 1;
+  ApplyStoredVolume();
+  myTransform = transform();
+  SetStandingFontSizes();
+  WriteFirstRecords();
+  currentLevel = std::max(1, PlayerPrefs::GetInt(shell_keys::Level));
+  DailyBonusAtStart();
+  if (DataScript::instance && DataScript::instance->notificationTesting)
+    if (auto* reminders = GetComponent<LocalNotificationScript>()) reminders->ScheduleNotification();
+  moneyUnit = language == kTurkish ? "*" : "$";
+  if (bonus > 0) {
+    engine::StartCoroutine(this, WaitAndPlaySound());
+    bonusTextOnScreen = true;
+  }
+  rateOnScreen = Reachable() && PlayerPrefs::GetInt(keys::CanOfferRate) == 1 && PlayerPrefs::GetInt(lobby_keys::DontRate) == 0;
+  currentCash = PlayerPrefs::GetInt(shell_keys::Cash);
+  SendInfo();
+  FillTips();
+  engine::StartCoroutine(this, CheckSpinBonus());
+}
+
+void MainMenuCamera::TakeScreenAndLanguage() {
+  // The screen is read once; the layout does not follow a later turn of the device.
+  screenHeight = engine::Screen::height;
+  screenWidth = engine::Screen::width;
+  mainScreenOffset = engine::Mathf::RoundToInt(0.04f * static_cast<float>(screenHeight));
+  const int stored = PlayerPrefs::GetInt(shell_keys::Language);
+  language = stored;
+  if (stored < 0 || stored > 7) {
+    engine::LogWarning("lobby: stored Language " + std::to_string(stored) + " is not 0 to 7; using English");
+    language = kEnglish;
+  }
+  landscape = screenHeight < screenWidth;
+}
+
+bool MainMenuCamera::Reachable() {
+  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+void MainMenuCamera::RaiseInvitation() {
+  // Only at the first lobby visit after a launch, so at most one invitation a launch, each once an install.
+  const bool mayInvite = PlayerPrefs::GetInt(keys::TotalTime) > kInvitationPlayTime &&
+                         PlayerPrefs::GetInt(shell_keys::JustStarted) == 1 && DataScript::newGameIndicator;
+  if (!mayInvite || !Reachable()) return;
+  if (PlayerPrefs::GetInt(shell_keys::AvailableGameCount) >= 3 && PlayerPrefs::GetInt(lobby_keys::WrenfieldScreenShown) == 0 &&
+      PlayerPrefs::GetInt(lobby_keys::WrenfieldInstalled) == 0) {
+    showWrenfieldScreen = true;
+    wrenfieldIcon->normal.background = engine::Resources::Load<engine::Texture>("WrenfieldIcon");
+    DataScript::Analytics::SendEvent(lobby_keys::MonetizationEvent, lobby_keys::ViewWrenfieldScreen, lobby_keys::ViewItem, 1);
+    PlayerPrefs::SetInt(lobby_keys::WrenfieldScreenShown, 1);
+  } else if (PlayerPrefs::GetInt(lobby_keys::TallowinScreenShown) == 0 && PlayerPrefs::GetInt(lobby_keys::TallowinInstalled) == 0) {
+    showTallowinScreen = true;
+    tallowinIcon->normal.background = engine::Resources::Load<engine::Texture>("TallowinIcon");
+    DataScript::Analytics::SendEvent(lobby_keys::MonetizationEvent, lobby_keys::ViewCorvelleScreen, lobby_keys::ViewItem, 1);
+    PlayerPrefs::SetInt(lobby_keys::TallowinScreenShown, 1);
+  }
+}
+
+void MainMenuCamera::DecideStartUpPopups() {
+  // English players first see the fairness note on their second launch, every other language on the first.
+  disclaimer2OnScreen = PlayerPrefs::GetInt(lobby_keys::DontShowDisclaimer2) == 0 &&
+                        (language != kEnglish || PlayerPrefs::GetInt(shell_keys::GameStartCount) > 1);
+  gdprOnScreen = PlayerPrefs::GetInt(shell_keys::GDPRConsent) == 0 && PlayerPrefs::GetInt(shell_keys::GDPRAnswered) == 0;
+  bonusesCheckedOut = PlayerPrefs::GetInt(lobby_keys::BonusesCheckedOut) == 1;
+  shopCheckedOut = PlayerPrefs::GetInt(lobby_keys::ShopCheckedOut) == 1;
+}
+
+std::string MainMenuCamera::PlayTimeText(int64_t seconds) {
+  // All the hours, so 26 hours read "26:03:09" rather than the hours of the day.
+  if (seconds < 0) seconds = 0;
+  return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" + TwoDigits(seconds % 60);
+}
+
+engine::TexturePtr MainMenuCamera::LanguagePicture(const std::string& kind) const {
+  return engine::Resources::Load<engine::Texture>(kind + texts::Pick(kPictureSuffix, language));
+}
+
+void MainMenuCamera::SizeRatingStyles() {
+  const auto Rounded = [this](float factor) { return engine::Mathf::RoundToInt(H(factor)); };
+  for (const StylePtr& style : {styleRate, styleRateBox}) {
+    style->fontSize = Rounded(0.035f);
+    style->padding.left = Rounded(0.05f);
+    style->padding.right = Rounded(0.05f);
+    style->padding.top = Rounded(0.03f);
+  }
+  styleTextField->fontSize = Rounded(0.019f);
+  styleTextField->padding.left = Rounded(0.017f);
+  if (AssetScript::instance) styleGPGS->normal.background = AssetScript::instance->textureGameServices.thisPlatform;
+}
+
+void MainMenuCamera::SetCaptions() {
+  downloadLabel = texts::Pick(kDownloadLabel, language);
+  if (language != kTurkish) {
+    facebookLikeLabel = texts::Pick(kFacebookLikeLabel, language);
+    twitterLabel = texts::Pick(kTwitterLabel, language);
+    sponsorLabel = texts::Pick(kSponsorLabel, language);
+  }
+  if (language == kEnglish) {
+    const std::string small = "<size=" + std::to_string(screenHeight / 35) + ">";
+    awardLabel = "A" + small + "WARDS</size>";
+    shopLabel = "S" + small + "HOP</size>";
+  } else {
+    awardLabel = texts::Pick(kAwardLabel, language);
+    shopLabel = texts::Pick(kShopLabel, language);
+  }
+}
+
+void MainMenuCamera::ApplyStoredVolume() {
+  // "Volume": 1 off, 2 or absent on; any other value leaves the volume as it is.
+  const int volume = PlayerPrefs::GetInt(keys::Volume);
+  if (volume == 1) engine::AudioListener::volume = 0;
+  else if (volume == 0 || volume == 2) engine::AudioListener::volume = 1;
+}
+
+void MainMenuCamera::SetStandingFontSizes() {
+  styleInsuranceBox->fontSize = screenHeight / 25;
+  styleStats->fontSize = styleStats2->fontSize = screenHeight / 32;
+  earnChipLabel->fontSize = screenHeight / 27;
+  earnChipHeader->fontSize = screenHeight / 30;
+}
+
+void MainMenuCamera::WriteFirstRecords() {
+  if (!PlayerPrefs::HasKey(shell_keys::Level)) {
+    PlayerPrefs::SetInt(shell_keys::Level, 1);
+    PlayerPrefs::SetInt(shell_keys::HighestLevel, 1);
+  }
+  if (!PlayerPrefs::HasKey(shell_keys::TotalRound)) PlayerPrefs::SetInt(shell_keys::TotalRound, 1);
+}
+
+void MainMenuCamera::FillTips() {
+  tips.assign(texts::kTips.size(), std::string());
+  for (size_t i = 0; i < texts::kTips.size(); ++i) tips[i] = texts::Pick(texts::kTips[i], language);
+}
+
+int MainMenuCamera::TipOfTheDay() const {
+  const int tip = PlayerPrefs::GetInt(shell_keys::TipOfTheDay);
+  if (tip >= 0 && tip <= kLastTip) return tip;
+  engine::LogWarning("lobby: stored TipOfTheDay " + std::to_string(tip) + " is not 0 to 16; showing tip 0");
+  return 0;
+}

@@ -2,14 +2,45 @@
 // always-drawn layer, the fades, the Back key and the banners.
 #include "lobby/main_menu_camera.h"
 
+#include <cmath>
+#include <string>
+
+#include "engine/core/core.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "engine/loop/loop.h"
 #include "engine/scene/scene.h"
+#include "engine/services/services.h"
+#include "engine/store/store.h"
+#include "engine/time/time.h"
+#include "lobby/lobby_keys.h"
+#include "shell/data_script.h"
 #include "shell/shell_keys.h"
+#include "table/deck_texts.h"
+#include "table/table_keys.h"
 
 using engine::GUI::Box;
 using engine::GUI::Button;
 using engine::GUI::Label;
+
+namespace {
+constexpr int kSpanish = 2;
+constexpr int kPortuguese = 3;
+
+const texts::Eight kQuitQuestion = {
+    "<b>Çıkmak</b> istediğine emin misin?",          "Are you sure you want to <b>quit?</b>",
+    "¿Estás seguro que quieres <b>abandonar?</b>", "Tem a certeza que deseja sair?",
+    "Êtes-vous sûr de vouloir <b>quitter?</b>",     "Уверенны, что хотите выйти?",
+    "确定要退出吗？",                                "終了してもよろしいですか？",
+};
+}  // namespace
+
+const texts::Eight MainMenuCamera::kNoConnection = {
+    "İnternet bağlantını kontrol et!",     "Check your Internet connection!",
+    "¡Verifica tu conexión a Internet!",   "Verifique a ligação à Internet!",
+    "Vérifiez votre connection Internet!", "Проверьте свое интернет подключение!",
+    "检查您的互联网连接！",                 "インターネット接続を確かめてください。",
+};
 
 // ---- engine callbacks ----
 
@@ -133,12 +164,25 @@ void MainMenuCamera::FixedUpdate() {
 void MainMenuCamera::OnGUI() {
   DrawDeveloperOverlay();
   earnChipsOnScreen = false;
-  // TODO(frame): the GUI colour's alpha := alpha; the first pass removes the scroll bar pictures.
+  SetGuiAlpha(alpha);
   if (!scrollBarSet) {
+    HideScrollBars();
     scrollBarSet = true;
-    DrawAlwaysLayer();
+    DrawAlwaysLayer();   // the first pass draws no popup and no screen
     return;
   }
+  if (DrawFirstPopupDue()) {
+    // one popup a pass; the stage waits behind it
+  } else if (askForQuit) {
+    DrawQuitQuestion();
+    ResetScale();
+  } else if (DrawStageScreen()) {
+    return;   // the main screen ended the pass (its automatic first press of play)
+  }
+  DrawAlwaysLayer();
+}
+
+bool MainMenuCamera::DrawFirstPopupDue() {
   if (gdprOnScreen) DrawConsentPopup();
   else if (showWrenfieldScreen) DrawWrenfieldInvitation();
   else if (showTallowinScreen) DrawTallowinInvitation();
@@ -146,13 +190,20 @@ void MainMenuCamera::OnGUI() {
   else if (rateOnScreen) DrawRatingPopup();
   else if (earnedBonus) DrawEarnedBonusPopup();
   else if (disclaimer2OnScreen) DrawFairnessNote();
-  else if (askForQuit) {
-    DrawQuitQuestion();
-    ResetScale();
-  } else if (DrawStageScreen()) {
-    return;   // the main screen ended the pass (its automatic first press of play)
-  }
-  DrawAlwaysLayer();
+  else return false;
+  return true;
+}
+
+bool MainMenuCamera::AnyPopupUp() const {
+  return gdprOnScreen || showWrenfieldScreen || showTallowinScreen || bonusTextOnScreen || rateOnScreen ||
+         earnedBonus || disclaimer2OnScreen;
+}
+
+void MainMenuCamera::HideScrollBars() {
+  // Scroll areas of the lobby show no bar.
+  engine::GUISkin& guiSkin = engine::GUI::skin ? *engine::GUI::skin : engine::GUISkin::Default();
+  guiSkin.verticalScrollbar.normal.background = nullptr;
+  guiSkin.verticalScrollbarThumb.normal.background = nullptr;
 }
 
 bool MainMenuCamera::DrawStageScreen() {
@@ -193,18 +244,353 @@ void MainMenuCamera::Click() {
   if (buttonSound) buttonSound->Play();
 }
 
-// ---- frame steps still to be written ----
+void MainMenuCamera::Approach(float& value, float target, float rate) {
+  value += (target - value) * engine::Mathf::Clamp01(rate * engine::Time::deltaTime);
+}
 
-void MainMenuCamera::DrawBanners(engine::Rect) {}
-void MainMenuCamera::DrawDeveloperOverlay() {}
-void MainMenuCamera::DrawQuitQuestion() {}
-void MainMenuCamera::DrawAlwaysLayer() {}
-void MainMenuCamera::UpdateBannerFade() {}
-void MainMenuCamera::UpdatePopupFades() {}
-void MainMenuCamera::UpdateHeaderFade() {}
-void MainMenuCamera::HandleBackKey() {}
-void MainMenuCamera::UpdateScreenFade() {}
-void MainMenuCamera::RecordSignIn() {}
-void MainMenuCamera::WrapSnow() {}
-void MainMenuCamera::RunBannerTimers() {}
-void MainMenuCamera::ChooseBanner() {}
+void MainMenuCamera::SetGuiAlpha(float a) { engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, a); }
+
+void MainMenuCamera::SetGuiColor(engine::Color c, float a) { engine::GUI::color = DataScript::SetAlpha(c, a); }
+
+float MainMenuCamera::H(float factor) const { return static_cast<float>(screenHeight) * factor; }
+
+void MainMenuCamera::ScaledPanel(float pivotX, float pivotY, float factor) {
+  engine::GUIUtility::ScaleAroundPivot({DataScript::scaleFactor * factor, DataScript::scaleFactor * factor},
+                                       {pivotX, pivotY});
+}
+
+void MainMenuCamera::SetLabelStyle(engine::TextAnchor anchor, int fontSize) {
+  earnChipLabel->alignment = anchor;
+  earnChipLabel->fontSize = fontSize;
+}
+
+void MainMenuCamera::RestoreLabelStyle() { SetLabelStyle(engine::TextAnchor::MiddleLeft, screenHeight / 27); }
+
+// ---- banners ----
+
+void MainMenuCamera::DrawBanners(engine::Rect at) {
+  const bool noConnection = noConnectionOnScreen && alphaNotification > 0.05f;
+  const bool message = errorOnScreen && alphaNotification > 0.05f;
+  if (noConnection || message) {
+    SetGuiAlpha(alphaNotification);
+    styleNotification->fontSize = engine::Mathf::RoundToInt(H(0.022f));
+    if (noConnection) Label(at, texts::Pick(kNoConnection, language), *styleNotification);
+    if (message) Label(at, errorText, *styleNotification);
+  }
+  RestoreLabelStyle();
+  SetGuiAlpha(alpha);
+}
+
+void MainMenuCamera::UpdateBannerFade() {
+  const bool due = noConnectionTimer > 0 || errorOnScreenTimer > 0;
+  Approach(alphaNotification, due ? 1.1f : 0, 4);
+}
+
+void MainMenuCamera::RunBannerTimers() {
+  noConnectionTimer -= engine::Time::fixedDeltaTime;
+  errorOnScreenTimer -= engine::Time::fixedDeltaTime;
+}
+
+void MainMenuCamera::ChooseBanner() {
+  // The larger timer above 0 shows; on equal timers the message wins. With neither above 0 the banner
+  // vanishes at once, without fading.
+  noConnectionOnScreen = errorOnScreen = false;
+  if (errorOnScreenTimer > 0 && errorOnScreenTimer >= noConnectionTimer) errorOnScreen = true;
+  else if (noConnectionTimer > 0) noConnectionOnScreen = true;
+}
+
+// ---- developer overlay ----
+
+void MainMenuCamera::DrawDeveloperOverlay() {
+  if (!DataScript::instance || !DataScript::instance->languageTesting) return;
+  Box(engine::Rect(screenWidth - H(0.12f), 0, H(0.11f), H(0.03f)), "Stage: " + std::to_string(stage));
+  const int stored = engine::PlayerPrefs::GetInt(shell_keys::Language);
+  if (Button(engine::Rect(H(0.01f), 0, H(0.09f), H(0.03f)), "ST:" + std::to_string(stored))) {
+    Click();
+    engine::PlayerPrefs::SetInt(shell_keys::Language, stored >= 7 ? 0 : stored + 1);
+  }
+  if (Button(engine::Rect(H(0.11f), 0, H(0.09f), H(0.03f)), "VR:" + std::to_string(language))) {
+    Click();
+    language = language >= 7 ? 0 : language + 1;
+  }
+}
+
+// ---- quit question ----
+
+void MainMenuCamera::DrawQuitQuestion() {
+  const float w = static_cast<float>(screenWidth);
+  ScaledPanel(w / 2, H(0.5f));
+  SetGuiAlpha(alphaQuit);
+  const int standing = styleRate->fontSize;
+  if (language == kSpanish) styleRate->fontSize = engine::Mathf::RoundToInt(standing * 0.91f);
+  if (language == kPortuguese) styleRate->fontSize = engine::Mathf::RoundToInt(standing * 0.93f);
+  Box(engine::Rect(w / 2 - H(0.25f), H(0.4f), static_cast<float>(120 * screenHeight / 240),
+                   static_cast<float>(45 * screenHeight / 240)),
+      texts::Pick(kQuitQuestion, language), *styleRate);
+  styleRate->fontSize = standing;
+  if (Button(engine::Rect(w / 2 - H(0.15f), H(0.525f), H(0.1f), H(0.1f)), "", *styleYes)) {
+    Click();
+    engine::PlayerPrefs::Save();
+    engine::Application::Quit();
+  }
+  if (Button(engine::Rect(w / 2 + H(0.05f), H(0.525f), H(0.1f), H(0.1f)), "", *styleNo)) {
+    Click();
+    alphaQuit = 0;
+    alpha = 0;
+    askForQuit = false;
+  }
+}
+
+// ---- the always-drawn layer ----
+
+void MainMenuCamera::DrawAlwaysLayer() {
+  DrawLogo();
+  DrawGlowText();
+  if (bonusOnScreenTime > 0.5f) {
+    SetGuiAlpha(alphaEarnedBonus);
+    DrawChipRain(bonusOnScreenTime, chipSound);
+  }
+  if (dailyBonusOnScreenTime > 0.5f) {
+    SetGuiAlpha(alphaBonus);
+    DrawChipRain(dailyBonusOnScreenTime, chipSoundBonus);
+  }
+  engine::GUI::color = engine::Color::white();
+  if (christmas) DrawChristmasHat();
+  if (christmas && showSnow) DrawSnow();
+  if (earnChipsOnScreen) DrawEarnChipsButton();
+}
+
+void MainMenuCamera::DrawLogo() {
+  const float w = static_cast<float>(screenWidth);
+  SetGuiAlpha(alphaLogo);
+  ScaledPanel(w / 2, static_cast<float>(45 * screenHeight / 240));
+  const engine::Rect logo(w / 2 - H(0.25f), static_cast<float>(screenHeight / 16),
+                          static_cast<float>(120 * screenHeight / 240), static_cast<float>(30 * screenHeight / 240));
+  if (Button(logo, "", *styleLogo) && alphaLogo > 0.8f && spinBonus == 0 && stage == kStageMain && !AnyPopupUp() &&
+      !askForQuit) {
+    ResetNotifications();
+    Click();
+    useGUILayout = true;
+    ChangeStage(kStageAbout);
+    clientID = engine::PlayerPrefs::GetString(lobby_keys::SupportId);
+  }
+}
+
+void MainMenuCamera::DrawGlowText() {
+  // Still in the logo's panel; the glow flashes with each spin-bonus tick.
+  const float w = static_cast<float>(screenWidth);
+  const float glow = spinBonusFactor > 1 ? alpha * (spinBonusFactor - 1) * 4 : glowAlpha;
+  SetGuiColor(glowColor, glow);
+  Box(engine::Rect(w / 2 - H(0.2625f), static_cast<float>(screenHeight / 16) - H(0.00625f), H(0.525f),
+                   1.1f * static_cast<float>(30 * screenHeight / 240)),
+      "", *styleGlowText);
+  ResetScale();
+  engine::GUI::color = engine::Color::white();
+}
+
+void MainMenuCamera::DrawChipRain(float t, std::array<bool, 5>& landed) {
+  const float w = static_cast<float>(screenWidth);
+  const StylePtr chips[3] = {styleRedChip, styleBlueChip, styleGreenChip};
+  for (int i = 0; i < 5; ++i) {
+    const float landing = 1.2f + 0.2f * static_cast<float>(i);
+    float at = t;
+    if (t > landing) {
+      at = landing;
+      if (!landed[i]) {
+        landed[i] = true;
+        PlayChipLanding();
+      }
+    }
+    const float left = (static_cast<float>((5 * i) % 3 - 1) / 100 + 0.1f) * H(1);
+    Box(engine::Rect(w / 2 - left, -5 * H(1) / 8 + (at - 0.2f - 0.23f * static_cast<float>(i)) * H(1), H(0.2f),
+                     H(0.1f)),
+        "", *chips[i % 3]);
+  }
+}
+
+void MainMenuCamera::PlayChipLanding() {
+  // One of the two landing sounds, with equal chance.
+  engine::AudioSource* sound = engine::Random::Range(1, 3) == 1 ? chipFallSound2 : chipFallSound;
+  if (sound) sound->Play();
+}
+
+void MainMenuCamera::DrawChristmasHat() {
+  // The hat sits on the logo's corner, at full opacity.
+  const float w = static_cast<float>(screenWidth);
+  const engine::Vector2 pivot(w / 2 + H(0.24f), H(0.05f) + H(0.25f) / 8);
+  engine::GUIUtility::RotateAroundPivot(45, pivot);
+  Box(engine::Rect(w / 2 + H(0.19f), H(0.23f) / 8, H(0.1f), H(0.1f)), "", *styleChristmasHat);
+  engine::GUIUtility::RotateAroundPivot(-45, pivot);
+}
+
+void MainMenuCamera::DrawSnow() {
+  struct Flake {
+    float across, phase, size;
+    int direction;
+  };
+  static constexpr Flake kFlakes[6] = {{0.1f, 0, 0.05f, 1},    {0.25f, 0.5f, 0.07f, -1}, {0.4f, 2.5f, 0.04f, 1},
+                                       {0.6f, 2.0f, 0.06f, 1}, {0.75f, 1.0f, 0.05f, 1},  {0.9f, 1.5f, 0.03f, 1}};
+  engine::GUI::color = engine::Color::white();
+  for (int k = 0; k < 6; ++k) {
+    const Flake& f = kFlakes[k];
+    const float s = H(f.size);
+    const float fx = f.across * static_cast<float>(screenWidth) + std::sin(snowPosY / 75 + f.phase) * H(0.06f);
+    const float fy = snowPosY + snowYOffset[k] * 1.1f * H(1);
+    const engine::Vector2 pivot(fx, fy + s / 2);
+    const float turn = static_cast<float>(f.direction) * 2 * rot;
+    engine::GUIUtility::RotateAroundPivot(turn, pivot);
+    Box(engine::Rect(fx, fy, s, s), "", *snow);
+    engine::GUIUtility::RotateAroundPivot(-turn, pivot);
+  }
+  SetGuiAlpha(alpha);
+}
+
+void MainMenuCamera::WrapSnow() {
+  for (float& offset : snowYOffset)
+    if (snowPosY + offset * 1.1f * H(1) > H(1)) offset -= 1;   // the flake jumps 1.1 H up
+}
+
+void MainMenuCamera::DrawEarnChipsButton() {
+  const float w = static_cast<float>(screenWidth);
+  const engine::Rect button(w - H(0.1f), 7.15f * H(1) / 8, H(0.09375f), H(0.09375f));
+  SetGuiColor(engine::Color::white(), alpha);
+  const float pulse = 0.95f + 0.1f * sinWave;
+  engine::GUIUtility::ScaleAroundPivot({pulse, pulse}, button.center());
+  if (Button(button, "", *styleEarnChips) && spinBonus == 0) {
+    Click();
+    DataScript::Analytics::SendEvent(lobby_keys::MonetizationEvent, lobby_keys::ViewBonusScreen,
+                                     lobby_keys::BonusScreenLabel, 1);
+    engine::PlayerPrefs::SetInt(lobby_keys::BonusesCheckedOut, 1);
+    bonusesCheckedOut = true;
+    ChangeStage(kStageBonuses);
+  }
+  ResetScale();
+  SetGuiColor(engine::Color::white(), alpha);
+}
+
+// ---- per-frame fades and the Back key ----
+
+void MainMenuCamera::UpdatePopupFades() {
+  // Only the first pending popup of these fades in; the consent popup and the fairness note have no fade.
+  if (showWrenfieldScreen) Approach(alphaWrenfieldScreen, 1.2f, 2);
+  else if (showTallowinScreen) Approach(alphaTallowinScreen, 1.2f, 2);
+  else if (bonusTextOnScreen) Approach(alphaBonus, 1.2f, 2);
+  else if (rateOnScreen) Approach(alphaRate, 1.2f, 2);
+  else if (earnedBonus) Approach(alphaEarnedBonus, 1.2f, 3);
+  else if (askForQuit) {
+    Approach(alphaQuit, 1.2f, 3);
+    alpha = 0;
+  }
+}
+
+void MainMenuCamera::UpdateHeaderFade() {
+  if (stage == kStageMain || stage == kStageToTheTable) headerAlpha = 0;
+  else Approach(headerAlpha, 1.2f, 3);
+}
+
+void MainMenuCamera::UpdateScreenFade() { Approach(alpha, 1.2f, 3); }
+
+void MainMenuCamera::HandleBackKey() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Back();
+}
+
+void MainMenuCamera::BackClick() {
+  if (!askForQuit) Click();
+}
+
+void MainMenuCamera::Back() {
+  // Popups close first (the fairness note before any other, even while one covers it), then the screens
+  // go back; the consent popup cannot be closed with this key.
+  if (disclaimer2OnScreen) {
+    BackClick();
+    disclaimer2OnScreen = false;
+    engine::PlayerPrefs::SetInt(lobby_keys::DontShowDisclaimer2, 1);
+    alpha = 0;
+  } else if (showWrenfieldScreen) {
+    BackClick();
+    showWrenfieldScreen = false;
+    alpha = alphaWrenfieldScreen = 0;
+  } else if (showTallowinScreen) {
+    BackClick();
+    showTallowinScreen = false;
+    alpha = alphaTallowinScreen = 0;
+  } else if (bonusTextOnScreen) {
+    BackClick();
+    bonusTextOnScreen = false;   // closed without crediting anything
+    alpha = 0;
+  } else if (rateOnScreen) {
+    BackClick();
+    DeclineRating();
+  } else if (earnedBonus) {
+    BackClick();
+    earnedBonus = false;
+  } else {
+    BackFromStage();
+  }
+}
+
+void MainMenuCamera::DeclineRating() {
+  rateOnScreen = false;
+  alpha = 0;
+  if (userRating > 0)
+    DataScript::Analytics::SendEvent(lobby_keys::RatingEvent, lobby_keys::DeclinedToRate,
+                                     "Rating " + std::to_string(userRating), 1);
+  engine::PlayerPrefs::SetInt(keys::CanOfferRate, 0);
+  engine::PlayerPrefs::SetInt(lobby_keys::DontRate, 1);
+}
+
+void MainMenuCamera::BackFromStage() {
+  switch (stage) {
+    case kStageMain:
+      BackClick();
+      ResetNotifications();
+      askForQuit = true;
+      alpha = 0;
+      break;
+    case kStageStatistics:
+      BackClick();
+      howToStepTarget = 0;
+      themeLerpTarget = 0;
+      graphOffsetTarget = 0;
+      ChangeStage(kStageAwards);
+      break;
+    case kStageHowToPlay:
+    case kStageAbout:
+      BackClick();
+      useGUILayout = false;
+      scrollPosition.y = 0;
+      lastScrollSpeed = 0;
+      ChangeStage(kStageMain);
+      break;
+    case kStageStatisticsReset:
+      BackClick();
+      ChangeStage(kStageStatistics);
+      GetGraphReady();
+      break;
+    case kStageAwards:
+    case kStageBonuses:
+      BackClick();
+      ResetNotifications();
+      ChangeStage(kStageMain);
+      break;
+    case kStageToTheTable:
+    case kStageThemeHub:
+    case kStageFelts:
+    case kStageDecks:
+    case kStageChips:
+      BackClick();
+      ResetNotifications();
+      ChangeStage(stage == kStageToTheTable || stage == kStageThemeHub ? kStageMain : kStageThemeHub);
+      themeLerp = themeLerpTarget = 0;
+      break;
+    default: break;
+  }
+}
+
+// ---- the fixed step ----
+
+void MainMenuCamera::RecordSignIn() {
+  if (doneOnce || !engine::Services::Games().IsSignedIn()) return;
+  engine::PlayerPrefs::SetInt(shell_keys::OnceAuthenticated, 1);
+  doneOnce = true;
+}

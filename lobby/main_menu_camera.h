@@ -179,6 +179,73 @@ class MainMenuCamera : public engine::Behaviour {
   std::string userReview = "Please type here...";
   engine::Transform* myTransform = nullptr;   // the camera object's transform
   engine::SpriteRenderer* glowsRenderer = nullptr;   // renderer of the glows object
+  int userRating = 0;                  // stars chosen in the rating popup (0: none); the Back key reports it
+
+  static const std::array<const char*, 8> kNoConnection;   // the no-connection banner in the eight languages
+
+  // Small helpers of the frame that every screen may use.
+  static void Approach(float& value, float target, float rate);   // value += (target - value) x clamp01(rate x dt)
+  static void SetGuiAlpha(float a);                 // the GUI colour with its alpha replaced
+  static void SetGuiColor(engine::Color c, float a);   // the GUI colour := c with alpha a
+  float H(float factor) const;                      // screen height x factor
+  void ScaledPanel(float pivotX, float pivotY, float factor = 1);   // scale by scaleFactor x factor about the pivot
+  void SetLabelStyle(engine::TextAnchor anchor, int fontSize);     // earnChipLabel's alignment and size
+  void RestoreLabelStyle();                         // earnChipLabel back to middle-left at H / 27
+  bool AnyPopupUp() const;                          // a flag of the popup chain is set
+  void Back();                                      // what the Back key does, by the first matching row
+
+  // The frame's own steps.
+  bool DrawFirstPopupDue();                         // the first popup of the chain whose flag is set
+  void HideScrollBars();                            // scroll areas show no bar
+  void DrawLogo();
+  void DrawGlowText();
+  void DrawChipRain(float t, std::array<bool, 5>& landed);
+  void PlayChipLanding();
+  void DrawChristmasHat();
+  void DrawSnow();
+  void DrawEarnChipsButton();
+  void BackClick();                                 // the click of the Back key, silent under the quit question
+  void DeclineRating();                             // the rating popup closed by the Back key
+  void BackFromStage();                             // the Back key's rows for the screens
+
+  // Steps of the start-up.
+  void TakeScreenAndLanguage();                     // W, H, the main screen's offset, the language, landscape
+  static bool Reachable();                          // the network is reachable
+  void RaiseInvitation();                           // at most one invitation to the maker's other games
+  void DecideStartUpPopups();                       // fairness note, consent, the two checked-out marks
+  static std::string PlayTimeText(int64_t seconds); // "hh:mm:ss" with all the hours
+  engine::TexturePtr LanguagePicture(const std::string& kind) const;   // "logo" / "glow" of the language
+  void SizeRatingStyles();                          // fonts and paddings of the rating popup and text field
+  void SetCaptions();                               // the captions of the language
+  static void ApplyStoredVolume();                  // the stored sound switch
+  void SetStandingFontSizes();                      // the sizes the screens restore their styles to
+  static void WriteFirstRecords();                  // "Level", "HighestLevel", "TotalRound" when absent
+  void FillTips();                                  // the tips of the day in the language
+  int TipOfTheDay() const;                          // the stored tip index, 0 when out of range
+
+  // Steps of the flight to the table.
+  std::string LearningQuestion() const;             // the question with its sizes written in
+  void DrawTipOfTheDay();
+  void DrawLearningQuestion();
+  void AnswerLearningMode(bool learn);              // stores the answer and starts the shuffle and the flight
+  void MoveTowardsTablePose();
+  void FlyToTheTable();                             // logo out, camera to the table pose, then "Table"
+  void Idle();                                      // logo in; the landscape rest or the portrait swing
+
+  // Steps of the main screen.
+  void DrawEdgeGlow();
+  void DrawPlayChip(float wc, float off);
+  void DrawChipLights(float wc, float off);
+  void DrawChipGlow(float wc, float off);
+  void DrawSpinHint(float wc, float off);
+  void DrawCountdownButton(float wc);
+  void DrawChipCentre(float wc, float off);
+  void DrawSunburst(float off);
+  void DrawNewMark(engine::Vector2 pivot, engine::Rect at);
+  void DrawAwardsAndThemes(float wc, float off);
+  void OpenHowToPlay();
+  void OpenAwards();
+  void OpenThemes();
 
   // ---------------------------------------------------------------------------------------------
   // [SECTION] Bonuses: earned, daily, spin, bonuses screen
@@ -219,7 +286,7 @@ class MainMenuCamera : public engine::Behaviour {
   engine::GameObject* glows = nullptr;             // the lights over the felt, tinted during the flight
   engine::GameObject* circle = nullptr;            // the touch burst
   bool noCircles = false;                          // switches the touch burst off
-  std::string shuffleSoundInstance;                // template of the shuffle-sound object
+  engine::Template shuffleSoundInstance;           // template of the shuffle-sound object
   engine::GUISkin skin;                            // the lobby's look (assets/skins/lobby.json)
 
   StylePtr earnChipLabel, earnChipHeader;

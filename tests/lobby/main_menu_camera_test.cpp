@@ -1,0 +1,299 @@
+// The lobby's frame: the first pass, the Back key's rows, the quit question, the banners, the logo, the
+// earn-chips button, the chip rain and the snow.
+#include <cmath>
+
+#include "engine/loop/loop.h"
+#include "tests/lobby/lobby_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class LobbyFrameTest : public LobbyTest {};
+
+TEST_F(LobbyFrameTest, FirstPassDrawsOnlyTheAlwaysLayerAndHidesScrollBars) {
+  ReturningPlayer();
+  LoadLobby();   // one frame: its only GUI pass is the first
+  EXPECT_TRUE(DrawnStyle("styleLogo"));
+  EXPECT_FALSE(DrawnStyle("stylePlay"));
+  EXPECT_EQ(GUISkin::Default().verticalScrollbar.normal.background, nullptr);
+  EXPECT_EQ(GUISkin::Default().verticalScrollbarThumb.normal.background, nullptr);
+  harness.Frame();
+  EXPECT_TRUE(DrawnStyle("stylePlay"));
+}
+
+TEST_F(LobbyFrameTest, BackKeyLeavesEachScreenForItsParent) {
+  MainScreen();
+  SetInt("Cash", 777);
+  const struct { int from, to; bool clearsBanners, clearsCarousel; } rows[] = {
+      {3, 9, false, false},  {4, 0, false, false}, {7, 0, false, false},  {8, 3, false, false},
+      {9, 0, true, false},   {10, 0, true, false}, {12, 0, true, true},   {13, 0, true, true},
+      {11, 13, true, true},  {14, 13, true, true}, {15, 13, true, true},
+  };
+  for (const auto& r : rows) {
+    lobby->stage = r.from;
+    lobby->alpha = 1;
+    lobby->useGUILayout = true;
+    lobby->scrollPosition.y = 50;
+    lobby->howToStepTarget = 3;
+    lobby->graphOffsetTarget = 1;
+    lobby->themeLerp = lobby->themeLerpTarget = 2;
+    lobby->noConnectionTimer = 2;
+    lobby->weekMoney[6] = 0;
+    harness.Back();
+    EXPECT_EQ(lobby->stage, r.to) << "from " << r.from;
+    EXPECT_LT(lobby->alpha, 0.1f) << "from " << r.from;
+    EXPECT_FALSE(lobby->askForQuit) << "from " << r.from;
+    EXPECT_EQ(lobby->noConnectionTimer < 0, r.clearsBanners) << "from " << r.from;
+    EXPECT_EQ(lobby->themeLerp == 0 && lobby->themeLerpTarget == 0, r.clearsCarousel) << "from " << r.from;
+    if (r.from == 3) {
+      EXPECT_EQ(lobby->howToStepTarget, 0);
+      EXPECT_EQ(lobby->graphOffsetTarget, 0);
+      EXPECT_EQ(lobby->themeLerpTarget, 0);
+    }
+    if (r.from == 4 || r.from == 7) {
+      EXPECT_FALSE(lobby->useGUILayout) << "from " << r.from;
+      EXPECT_EQ(lobby->scrollPosition.y, 0) << "from " << r.from;
+    }
+    if (r.from == 8) EXPECT_EQ(lobby->weekMoney[6], 777) << "the graphs are made ready again";
+  }
+}
+
+TEST_F(LobbyFrameTest, BackKeyClosesPopupsFairnessNoteFirst) {
+  MainScreen();
+  SetInt("Cash", 900);
+  SetInt("CanOfferRate", 1);
+  struct Row {
+    const char* name;
+    void (*open)(MainMenuCamera&);
+    bool (*stillOpen)(const MainMenuCamera&);
+  };
+  const Row rows[] = {
+      {"fairness note behind an invitation",
+       [](MainMenuCamera& m) { m.showWrenfieldScreen = m.disclaimer2OnScreen = true; },
+       [](const MainMenuCamera& m) { return m.disclaimer2OnScreen || !m.showWrenfieldScreen; }},
+      {"Wrenfield invitation", [](MainMenuCamera& m) { m.showWrenfieldScreen = true; m.alphaWrenfieldScreen = 1; },
+       [](const MainMenuCamera& m) { return m.showWrenfieldScreen || m.alphaWrenfieldScreen > 0.1f; }},
+      {"Tallowin invitation", [](MainMenuCamera& m) { m.showTallowinScreen = true; m.alphaTallowinScreen = 1; },
+       [](const MainMenuCamera& m) { return m.showTallowinScreen || m.alphaTallowinScreen > 0.1f; }},
+      {"daily bonus", [](MainMenuCamera& m) { m.bonusTextOnScreen = true; m.bonus = 5000; },
+       [](const MainMenuCamera& m) { return m.bonusTextOnScreen; }},
+      {"rating", [](MainMenuCamera& m) { m.rateOnScreen = true; m.userRating = 4; },
+       [](const MainMenuCamera& m) { return m.rateOnScreen; }},
+      {"earned bonus", [](MainMenuCamera& m) { m.earnedBonus = true; },
+       [](const MainMenuCamera& m) { return m.earnedBonus; }},
+  };
+  for (const Row& row : rows) {
+    row.open(*lobby);
+    lobby->alpha = 1;
+    harness.Back();
+    EXPECT_FALSE(row.stillOpen(*lobby)) << row.name;
+    EXPECT_FALSE(lobby->askForQuit) << row.name;
+    lobby->showWrenfieldScreen = false;
+  }
+  EXPECT_EQ(IntOf("DontShowDisclaimer2"), 1);
+  EXPECT_EQ(IntOf("Cash"), 900) << "the daily bonus closed by Back credits nothing";
+  EXPECT_EQ(IntOf("CanOfferRate"), 0);
+  EXPECT_EQ(IntOf("DontRate"), 1);
+  EXPECT_EQ(EventCount("Declined to Rate on Store"), 1);
+  ASSERT_FALSE(analytics->events.empty());
+}
+
+TEST_F(LobbyFrameTest, ConsentPopupIgnoresBackWhichMarksTheQuitQuestion) {
+  MainScreen();
+  lobby->gdprOnScreen = true;
+  harness.Back();
+  EXPECT_TRUE(lobby->gdprOnScreen);
+  EXPECT_TRUE(lobby->askForQuit);
+  harness.Run(1);
+  EXPECT_LT(lobby->alpha, 0.1f) << "held near 0 while the quit question waits";
+  EXPECT_FALSE(Drawn("Are you sure")) << "the consent popup is drawn instead";
+  lobby->gdprOnScreen = false;
+  harness.Frames(2);
+  EXPECT_TRUE(Drawn("Are you sure you want to quit?"));
+}
+
+TEST_F(LobbyFrameTest, QuitQuestionNoReturnsYesSavesAndQuits) {
+  MainScreen();
+  harness.Back();
+  ASSERT_TRUE(lobby->askForQuit);
+  harness.Run(1);
+  EXPECT_TRUE(Drawn("Are you sure you want to quit?"));
+  EXPECT_FALSE(DrawnStyle("stylePlay")) << "the stage waits behind the question";
+  EXPECT_FALSE(DrawnStyle("styleEarnChips"));
+  EXPECT_GT(lobby->alphaQuit, 1);
+
+  harness.Back();   // changes nothing and makes no click
+  EXPECT_TRUE(lobby->askForQuit);
+  EXPECT_FALSE(Clicking());
+
+  PressStyle("styleNo");
+  EXPECT_FALSE(lobby->askForQuit);
+  EXPECT_EQ(lobby->alphaQuit, 0);
+  harness.Run(1);
+  EXPECT_TRUE(DrawnStyle("stylePlay"));
+  EXPECT_FALSE(Application::quitRequested());
+
+  harness.Back();
+  harness.Run(1);
+  PressStyle("styleYes");
+  EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(LobbyFrameTest, QuitQuestionInEveryLanguage) {
+  const char* const expected[8] = {"Çıkmak istediğine emin misin?", "Are you sure you want to quit?",
+                                   "¿Estás seguro que quieres abandonar?", "Tem a certeza que deseja sair?",
+                                   "Êtes-vous sûr de vouloir quitter?", "Уверенны, что хотите выйти?",
+                                   "确定要退出吗？", "終了してもよろしいですか？"};
+  MainScreen();
+  const int standing = lobby->styleRate->fontSize;
+  lobby->askForQuit = true;
+  for (int language = 0; language < 8; ++language) {
+    lobby->language = language;
+    harness.Frame();
+    EXPECT_TRUE(Drawn(expected[language])) << language;
+    EXPECT_EQ(lobby->styleRate->fontSize, standing) << "the size is put back after the question";
+  }
+}
+
+TEST_F(LobbyFrameTest, BannerChoiceTimersAndFade) {
+  MainScreen();
+  const struct { float noConnection, message; bool showsNoConnection, showsMessage; } cases[] = {
+      {3, 3, false, true}, {3, 2, true, false}, {1, 2, false, true}, {0, 0, false, false}, {-1, 0.05f, false, true},
+  };
+  for (const auto& c : cases) {
+    lobby->noConnectionTimer = c.noConnection;
+    lobby->errorOnScreenTimer = c.message;
+    harness.Frame(0.02f);
+    EXPECT_EQ(lobby->noConnectionOnScreen, c.showsNoConnection) << c.noConnection << " " << c.message;
+    EXPECT_EQ(lobby->errorOnScreen, c.showsMessage) << c.noConnection << " " << c.message;
+  }
+
+  lobby->errorText = "Thanks so much for your input!";
+  lobby->errorOnScreenTimer = 3;
+  harness.Run(2.9f);
+  EXPECT_TRUE(Drawn("Thanks so much for your input!"));
+  harness.Run(0.2f);
+  EXPECT_FALSE(lobby->errorOnScreen) << "gone at the first fixed step after 3 s, without fading";
+  EXPECT_FALSE(Drawn("Thanks so much"));
+
+  lobby->noConnectionTimer = 3;
+  harness.Run(1);
+  EXPECT_TRUE(Drawn("Check your Internet connection!"));
+  lobby->ResetNotifications();
+  harness.Frame();
+  EXPECT_FALSE(Drawn("Check your Internet connection!"));
+}
+
+TEST_F(LobbyFrameTest, LogoOpensAboutOnlyFromAnIdleMainScreen) {
+  struct Block {
+    const char* name;
+    void (*apply)(MainMenuCamera&);
+  };
+  const Block blocks[] = {
+      {"a popup", [](MainMenuCamera& m) { m.earnedBonus = true; }},
+      {"the quit question", [](MainMenuCamera& m) { m.askForQuit = true; }},
+      {"a counting spin bonus", [](MainMenuCamera& m) { m.spinBonus = 3; }},
+      {"another stage", [](MainMenuCamera& m) { m.stage = MainMenuCamera::kStageAwards; }},
+  };
+  MainScreen();
+  engine::PlayerPrefs::SetString("GoogleUniversalAnalytics_clientID", "support-42");
+  for (const Block& b : blocks) {
+    b.apply(*lobby);
+    harness.Frame();
+    const int stageBefore = lobby->stage;
+    PressStyle("styleLogo");
+    EXPECT_EQ(lobby->stage, stageBefore) << b.name;
+    lobby->earnedBonus = lobby->askForQuit = false;
+    lobby->spinBonus = 0;
+    lobby->stage = MainMenuCamera::kStageMain;
+    lobby->useGUILayout = false;
+  }
+  harness.Run(1);
+  PressStyle("styleLogo");
+  EXPECT_EQ(lobby->stage, MainMenuCamera::kStageAbout);
+  EXPECT_TRUE(lobby->useGUILayout);
+  EXPECT_EQ(lobby->clientID, "support-42");
+}
+
+TEST_F(LobbyFrameTest, EarnChipsButtonOnlyOnTheMainScreenOpensBonuses) {
+  MainScreen();
+  EXPECT_TRUE(DrawnStyle("styleEarnChips"));
+  lobby->stage = MainMenuCamera::kStageAwards;
+  harness.Frame();
+  EXPECT_FALSE(DrawnStyle("styleEarnChips"));
+  lobby->stage = MainMenuCamera::kStageMain;
+  lobby->earnedBonus = true;
+  harness.Frame();
+  EXPECT_FALSE(DrawnStyle("styleEarnChips")) << "a popup hides it";
+  lobby->earnedBonus = false;
+  harness.Run(1);
+  PressStyle("styleEarnChips");
+  EXPECT_EQ(lobby->stage, MainMenuCamera::kStageBonuses);
+  EXPECT_EQ(IntOf("bonusesCheckedOut120"), 1);
+  EXPECT_TRUE(lobby->bonusesCheckedOut);
+  EXPECT_EQ(EventCount("View Bonus Screen"), 1);
+}
+
+TEST_F(LobbyFrameTest, LandedRainChipsFormARaggedStackAndSoundOnce) {
+  MainScreen();
+  lobby->earnedBonus = true;
+  lobby->bonusOnScreenTime = 3;
+  lobby->alphaEarnedBonus = 1;
+  harness.Frame();
+  std::vector<const DrawItem*> chips;
+  for (const DrawItem& item : GUI::LastDisplayList().items)
+    if (item.styleName == "styleRedChip" || item.styleName == "styleBlueChip" || item.styleName == "styleGreenChip")
+      chips.push_back(&item);
+  ASSERT_EQ(chips.size(), 5u);
+  const float left[5] = {0.09f, 0.11f, 0.10f, 0.09f, 0.11f};
+  const char* const style[5] = {"styleRedChip", "styleBlueChip", "styleGreenChip", "styleRedChip", "styleBlueChip"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(chips[i]->screenRect.y, (0.375f - 0.03f * static_cast<float>(i)) * 1280, 0.5f) << i;
+    EXPECT_NEAR(chips[i]->screenRect.x, 360 - left[i] * 1280, 0.5f) << i;
+    EXPECT_EQ(chips[i]->styleName, style[i]);
+    EXPECT_TRUE(lobby->chipSound[i]) << i;
+  }
+}
+
+TEST_F(LobbyFrameTest, EverySnowflakeWrapsAboveTheScreen) {
+  MainScreen();
+  lobby->christmas = lobby->showSnow = true;
+  lobby->snowPosY = 12 * 1280;
+  harness.Run(1);
+  for (int k = 0; k < 6; ++k) {
+    const float y = lobby->snowPosY + lobby->snowYOffset[k] * 1.1f * 1280;
+    EXPECT_LE(y, 1280) << k;
+    EXPECT_GT(y, 1280 - 1.1f * 1280 - 1) << k;
+  }
+  EXPECT_EQ(All("snow").size(), 6u);
+  EXPECT_TRUE(DrawnStyle("styleChristmasHat"));
+}
+
+TEST_F(LobbyFrameTest, DeveloperOverlayShowsTheStageAndTurnsBothLanguages) {
+  MainScreen();
+  DataScript::instance->languageTesting = true;
+  harness.Frame();
+  EXPECT_TRUE(Drawn("Stage: 0"));
+  PressText("VR:1");
+  EXPECT_EQ(lobby->language, 2);
+  PressText("ST:1");
+  EXPECT_EQ(IntOf("Language"), 2);
+  SetInt("Language", 7);
+  harness.Frame();
+  PressText("ST:7");
+  EXPECT_EQ(IntOf("Language"), 0);
+}
+
+TEST_F(LobbyFrameTest, FirstSignedInFixedStepRecordsTheSignIn) {
+  games->signInStatus = AuthStatus::Unauthenticated;
+  ReturningPlayer();
+  Launch();
+  harness.Frames(3);
+  EXPECT_FALSE(Has("OnceAuthenticated"));
+  games->signedIn = true;
+  harness.Frames(3);
+  EXPECT_EQ(IntOf("OnceAuthenticated"), 1);
+}
+
+}  // namespace

@@ -12,9 +12,10 @@
 #include "engine/time/time.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
+#include "shell/gui_helpers.h"
 #include "shell/shell_keys.h"
 #include "shell/transform_extensions.h"
-#include "table/deck_texts.h"
+#include "shell/language.h"
 #include "table/table_keys.h"
 
 using engine::GUI::Box;
@@ -28,14 +29,14 @@ constexpr int kFirstChips = 100;   // a new player's purse when the first visit 
 const engine::Vector3 kTablePose{0.04f, 0, -10};
 constexpr float kSwingX = 4.049622f, kSwingY = 0.941923f;
 
-const texts::Eight kYes = {"EVET", "YES", "SÍ", "SIM", "OUI", "ДА", "是", "うん"};
-const texts::Eight kNo = {"HAYIR", "NO", "NO", "NÃO", "NON", "НЕТ", "不", "まさか"};
-const texts::Eight kShuffling = {"KARTLAR KARIŞTIRILIYOR...", "SHUFFLING CARDS...", "MEZCLAR LAS CARTAS...",
+const lang::Eight kYes = {"EVET", "YES", "SÍ", "SIM", "OUI", "ДА", "是", "うん"};
+const lang::Eight kNo = {"HAYIR", "NO", "NO", "NÃO", "NON", "НЕТ", "不", "まさか"};
+const lang::Eight kShuffling = {"KARTLAR KARIŞTIRILIYOR...", "SHUFFLING CARDS...", "MEZCLAR LAS CARTAS...",
                                  "A BARALHAR AS CARTAS...",   "MÉLANGE DES CARTES...", "ПЕРЕТАСОВКА КАРТ...",
                                  "洗牌",                       "カードをシャッフル中"};
 // The learning-mode question: {small}, {large} and {hint} are the sizes 0.75 f, the mode name's size and
 // 0.023 H (f is the label's font size); {whole} is f as a whole number.
-const texts::Eight kLearningQuestion = {
+const lang::Eight kLearningQuestion = {
     "<size={large}><b>Öğrenme Modu’nu</b></size>\n<size={small}>açmak ister misin?</size>\n\n"
     "<size={hint}>Daha sonra oyun içi ayarlardan kapatabilirsin.</size>",
     "<size={small}>Would you like to enable the</size>\n<size={large}><b>Learning Mode?</b></size>\n\n"
@@ -88,7 +89,7 @@ void MainMenuCamera::PlayShuffleSound() {
 std::string MainMenuCamera::LearningQuestion() const {
   const float f = static_cast<float>(earnChipLabel->fontSize);
   const bool nameAtTenPercentMore = language == 0 || language == 4 || language == 5;
-  std::string text = texts::Pick(kLearningQuestion, language);
+  std::string text = lang::Pick(kLearningQuestion, language);
   Replace(text, "{small}", engine::Culture::FloatToString(f * 0.75f));
   Replace(text, "{large}", engine::Culture::FloatToString(f * (nameAtTenPercentMore ? 1.1f : 1.25f)));
   Replace(text, "{whole}", std::to_string(earnChipLabel->fontSize));
@@ -115,7 +116,7 @@ void MainMenuCamera::DrawTipOfTheDay() {
   SetGuiAlpha(alpha);
   Box(engine::Rect(w / 2 - H(0.22f), H(0.22f), H(0.44f), H(0.22f)), "", *quenbyGamesLogo);
   SetLabelStyle(engine::TextAnchor::MiddleCenter, screenHeight / 35);
-  Label(engine::Rect(0, H(0.9375f), w, H(0.06f)), texts::Pick(kShuffling, language), *earnChipLabel);
+  Label(engine::Rect(0, H(0.9375f), w, H(0.06f)), lang::Pick(kShuffling, language), *earnChipLabel);
   RestoreLabelStyle();
 }
 
@@ -127,8 +128,8 @@ void MainMenuCamera::DrawLearningQuestion() {
   if (Button(engine::Rect(w / 2 - H(0.18f), H(0.68f), H(0.12f), H(0.12f)), "", *styleYes)) AnswerLearningMode(true);
   if (Button(engine::Rect(w / 2 + H(0.06f), H(0.68f), H(0.12f), H(0.12f)), "", *styleNo)) AnswerLearningMode(false);
   SetLabelStyle(engine::TextAnchor::MiddleCenter, screenHeight / 35);
-  Label(engine::Rect(w / 2 - H(0.12f), H(0.825f), 0, 0), texts::Pick(kYes, language), *earnChipLabel);
-  Label(engine::Rect(w / 2 + H(0.12f), H(0.825f), 0, 0), texts::Pick(kNo, language), *earnChipLabel);
+  Label(engine::Rect(w / 2 - H(0.12f), H(0.825f), 0, 0), lang::Pick(kYes, language), *earnChipLabel);
+  Label(engine::Rect(w / 2 + H(0.12f), H(0.825f), 0, 0), lang::Pick(kNo, language), *earnChipLabel);
   RestoreLabelStyle();
   SetGuiAlpha(1);
 }

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "lobby/main_menu_camera.h"
-#include "shell/data_script.h"
 #include "shell/shell_keys.h"
-#include "table/deck.h"
 #include "table/money.h"
-#include "table/table_keys.h"
+#include "table/money_text.h"
 
 using engine::PlayerPrefs;
 
@@ -22,21 +19,11 @@ constexpr int kLastCleanedDay = 36; // the oldest day key that play removes
 std::string DayKeyBefore(int days) { return engine::DayKey(engine::DateTime::Now().AddDays(-days)); }
 }  // namespace
 
-std::string MainMenuCamera::FormatNumber(int x) const { return Deck::FormatNumber(x, language); }
+std::string MainMenuCamera::FormatNumber(int x) const { return money::FormatNumber(x, language); }
 
-void MainMenuCamera::SendInfo() {
-  const int cash = PlayerPrefs::GetInt(shell_keys::Cash);
-  DataScript::Analytics::SendEvent(events::CashCategory, events::CurrentCashAmount, events::CashLabel, cash);
-  if (PlayerPrefs::GetInt(keys::HighestCash) < cash) PlayerPrefs::SetInt(keys::HighestCash, cash);
-  engine::GameService& games = engine::Services::Games();
-  if (games.IsSignedIn())
-    games.ReportScore(achievements::BoardChips, PlayerPrefs::GetInt(keys::HighestCash), &DataScript::HandleScoreResponse);
-}
+void MainMenuCamera::SendInfo() { money::SendInfo(); }
 
-void MainMenuCamera::SaveEarnings(int val) {
-  const std::string key = engine::DayKey(engine::DateTime::Now());
-  PlayerPrefs::SetInt(key, money::Add(PlayerPrefs::GetInt(key), val));
-}
+void MainMenuCamera::SaveEarnings(int val) { money::SaveEarnings(val); }
 
 void MainMenuCamera::CleanStats() {
   for (int n = kKeptDays; n <= kLastCleanedDay; ++n) {

@@ -16,6 +16,9 @@
 #include "shell/data_script.h"
 #include "shell/local_notification_script.h"
 #include "shell/shell_keys.h"
+#include "shell/stored_settings.h"
+#include "table/money_text.h"
+#include "shell/language.h"
 #include "table/deck_texts.h"
 #include "table/table_keys.h"
 
@@ -25,24 +28,23 @@ namespace {
 
 constexpr int kTurkish = 0;
 constexpr int kEnglish = 1;
-constexpr int kLastTip = 16;
 constexpr int kInvitationPlayTime = 600;   // seconds at the table before an invitation may show
 
 // Suffixes of the logo and glow-text pictures; Portuguese shows the English ones.
-const texts::Eight kPictureSuffix = {"Tur", "Eng", "Spa", "Eng", "Fr", "Ru", "Ch", "Jp"};
+const lang::Eight kPictureSuffix = {"Tur", "Eng", "Spa", "Eng", "Fr", "Ru", "Ch", "Jp"};
 
-const texts::Eight kDownloadLabel = {
+const lang::Eight kDownloadLabel = {
     "Oyunumuzu\nİndir!",         "Play Our\nOther Games!",  "¡Juega a nuestros\notros juegos!",
     "Jogue os nossos\noutros jogos!", "Jouez à nos\nautres jeux !", "Наши другие\nигры!",
     "玩我们的\n其他游戏！",        "ほかのゲームも\n遊んでね！",
 };
 // Turkish keeps the captions the object is created with.
-const texts::Eight kFacebookLikeLabel = {nullptr, "Like!", "¡Me gusta!", "Curtir!", "J'aime !", "Нравится!", "点赞！", "いいね！"};
-const texts::Eight kTwitterLabel = {nullptr, "Follow!", "¡Síguenos!", "Seguir!", "Suivre !", "Подписаться!", "关注！", "フォロー！"};
-const texts::Eight kSponsorLabel = {nullptr, "Watch!", "¡Mirar!", "Assistir!", "Regarder !", "Смотреть!", "观看！", "見る！"};
+const lang::Eight kFacebookLikeLabel = {nullptr, "Like!", "¡Me gusta!", "Curtir!", "J'aime !", "Нравится!", "点赞！", "いいね！"};
+const lang::Eight kTwitterLabel = {nullptr, "Follow!", "¡Síguenos!", "Seguir!", "Suivre !", "Подписаться!", "关注！", "フォロー！"};
+const lang::Eight kSponsorLabel = {nullptr, "Watch!", "¡Mirar!", "Assistir!", "Regarder !", "Смотреть!", "观看！", "見る！"};
 // English writes small capitals with a size tag; the other languages use plain capitals.
-const texts::Eight kAwardLabel = {"ÖDÜLLER", nullptr, "PREMIOS", "PRÉMIOS", "PRIX", "НАГРАДЫ", "奖项", "受賞暦"};
-const texts::Eight kShopLabel = {"DÜKKAN", nullptr, "TIENDA", "LOJA", "BOUTIQUE", "МАГАЗИН", "商店", "ショップ"};
+const lang::Eight kAwardLabel = {"ÖDÜLLER", nullptr, "PREMIOS", "PRÉMIOS", "PRIX", "НАГРАДЫ", "奖项", "受賞暦"};
+const lang::Eight kShopLabel = {"DÜKKAN", nullptr, "TIENDA", "LOJA", "BOUTIQUE", "МАГАЗИН", "商店", "ショップ"};
 
 std::string TwoDigits(int64_t v) { return engine::Culture::FormatD2(static_cast<int>(v)); }
 
@@ -83,7 +85,7 @@ void MainMenuCamera::StartUp() {
   DailyBonusAtStart();
   if (DataScript::instance && DataScript::instance->notificationTesting)
     if (auto* reminders = GetComponent<LocalNotificationScript>()) reminders->ScheduleNotification();
-  moneyUnit = language == kTurkish ? "*" : "$";
+  moneyUnit = money::MoneyUnit(language);
   if (bonus > 0) {
     engine::StartCoroutine(this, WaitAndPlaySound());
     bonusTextOnScreen = true;
@@ -100,12 +102,7 @@ void MainMenuCamera::TakeScreenAndLanguage() {
   screenHeight = engine::Screen::height;
   screenWidth = engine::Screen::width;
   mainScreenOffset = engine::Mathf::RoundToInt(0.04f * static_cast<float>(screenHeight));
-  const int stored = PlayerPrefs::GetInt(shell_keys::Language);
-  language = stored;
-  if (stored < 0 || stored > 7) {
-    engine::LogWarning("lobby: stored Language " + std::to_string(stored) + " is not 0 to 7; using English");
-    language = kEnglish;
-  }
+  language = settings::Read(settings::kLanguage);
   landscape = screenHeight < screenWidth;
 }
 
@@ -148,7 +145,7 @@ std::string MainMenuCamera::PlayTimeText(int64_t seconds) {
 }
 
 engine::TexturePtr MainMenuCamera::LanguagePicture(const std::string& kind) const {
-  return engine::Resources::Load<engine::Texture>(kind + texts::Pick(kPictureSuffix, language));
+  return engine::Resources::Load<engine::Texture>(kind + lang::Pick(kPictureSuffix, language));
 }
 
 void MainMenuCamera::SizeRatingStyles() {
@@ -165,19 +162,19 @@ void MainMenuCamera::SizeRatingStyles() {
 }
 
 void MainMenuCamera::SetCaptions() {
-  downloadLabel = texts::Pick(kDownloadLabel, language);
+  downloadLabel = lang::Pick(kDownloadLabel, language);
   if (language != kTurkish) {
-    facebookLikeLabel = texts::Pick(kFacebookLikeLabel, language);
-    twitterLabel = texts::Pick(kTwitterLabel, language);
-    sponsorLabel = texts::Pick(kSponsorLabel, language);
+    facebookLikeLabel = lang::Pick(kFacebookLikeLabel, language);
+    twitterLabel = lang::Pick(kTwitterLabel, language);
+    sponsorLabel = lang::Pick(kSponsorLabel, language);
   }
   if (language == kEnglish) {
     const std::string small = "<size=" + std::to_string(screenHeight / 35) + ">";
     awardLabel = "A" + small + "WARDS</size>";
     shopLabel = "S" + small + "HOP</size>";
   } else {
-    awardLabel = texts::Pick(kAwardLabel, language);
-    shopLabel = texts::Pick(kShopLabel, language);
+    awardLabel = lang::Pick(kAwardLabel, language);
+    shopLabel = lang::Pick(kShopLabel, language);
   }
 }
 
@@ -205,12 +202,7 @@ void MainMenuCamera::WriteFirstRecords() {
 
 void MainMenuCamera::FillTips() {
   tips.assign(texts::kTips.size(), std::string());
-  for (size_t i = 0; i < texts::kTips.size(); ++i) tips[i] = texts::Pick(texts::kTips[i], language);
+  for (size_t i = 0; i < texts::kTips.size(); ++i) tips[i] = lang::Pick(texts::kTips[i], language);
 }
 
-int MainMenuCamera::TipOfTheDay() const {
-  const int tip = PlayerPrefs::GetInt(shell_keys::TipOfTheDay);
-  if (tip >= 0 && tip <= kLastTip) return tip;
-  engine::LogWarning("lobby: stored TipOfTheDay " + std::to_string(tip) + " is not 0 to 16; showing tip 0");
-  return 0;
-}
+int MainMenuCamera::TipOfTheDay() const { return settings::Read(settings::kTipOfTheDay); }

@@ -15,8 +15,9 @@
 #include "engine/time/time.h"
 #include "lobby/lobby_keys.h"
 #include "shell/data_script.h"
+#include "shell/gui_helpers.h"
 #include "shell/shell_keys.h"
-#include "table/deck_texts.h"
+#include "shell/language.h"
 #include "table/table_keys.h"
 
 using engine::GUI::Box;
@@ -27,7 +28,7 @@ namespace {
 constexpr int kSpanish = 2;
 constexpr int kPortuguese = 3;
 
-const texts::Eight kQuitQuestion = {
+const lang::Eight kQuitQuestion = {
     "<b>Çıkmak</b> istediğine emin misin?",          "Are you sure you want to <b>quit?</b>",
     "¿Estás seguro que quieres <b>abandonar?</b>", "Tem a certeza que deseja sair?",
     "Êtes-vous sûr de vouloir <b>quitter?</b>",     "Уверенны, что хотите выйти?",
@@ -35,7 +36,7 @@ const texts::Eight kQuitQuestion = {
 };
 }  // namespace
 
-const texts::Eight MainMenuCamera::kNoConnection = {
+const lang::Eight MainMenuCamera::kNoConnection = {
     "İnternet bağlantını kontrol et!",     "Check your Internet connection!",
     "¡Verifica tu conexión a Internet!",   "Verifique a ligação à Internet!",
     "Vérifiez votre connection Internet!", "Проверьте свое интернет подключение!",
@@ -248,8 +249,6 @@ void MainMenuCamera::Approach(float& value, float target, float rate) {
   value += (target - value) * engine::Mathf::Clamp01(rate * engine::Time::deltaTime);
 }
 
-void MainMenuCamera::SetGuiAlpha(float a) { engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, a); }
-
 void MainMenuCamera::SetGuiColor(engine::Color c, float a) { engine::GUI::color = DataScript::SetAlpha(c, a); }
 
 float MainMenuCamera::H(float factor) const { return static_cast<float>(screenHeight) * factor; }
@@ -274,7 +273,7 @@ void MainMenuCamera::DrawBanners(engine::Rect at) {
   if (noConnection || message) {
     SetGuiAlpha(alphaNotification);
     styleNotification->fontSize = engine::Mathf::RoundToInt(H(0.022f));
-    if (noConnection) Label(at, texts::Pick(kNoConnection, language), *styleNotification);
+    if (noConnection) Label(at, lang::Pick(kNoConnection, language), *styleNotification);
     if (message) Label(at, errorText, *styleNotification);
   }
   RestoreLabelStyle();
@@ -326,7 +325,7 @@ void MainMenuCamera::DrawQuitQuestion() {
   if (language == kPortuguese) styleRate->fontSize = engine::Mathf::RoundToInt(standing * 0.93f);
   Box(engine::Rect(w / 2 - H(0.25f), H(0.4f), static_cast<float>(120 * screenHeight / 240),
                    static_cast<float>(45 * screenHeight / 240)),
-      texts::Pick(kQuitQuestion, language), *styleRate);
+      lang::Pick(kQuitQuestion, language), *styleRate);
   styleRate->fontSize = standing;
   if (Button(engine::Rect(w / 2 - H(0.15f), H(0.525f), H(0.1f), H(0.1f)), "", *styleYes)) {
     Click();

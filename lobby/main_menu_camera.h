@@ -185,7 +185,6 @@ class MainMenuCamera : public engine::Behaviour {
 
   // Small helpers of the frame that every screen may use.
   static void Approach(float& value, float target, float rate);   // value += (target - value) x clamp01(rate x dt)
-  static void SetGuiAlpha(float a);                 // the GUI colour with its alpha replaced
   static void SetGuiColor(engine::Color c, float a);   // the GUI colour := c with alpha a
   float H(float factor) const;                      // screen height x factor
   void ScaledPanel(float pivotX, float pivotY, float factor = 1);   // scale by scaleFactor x factor about the pivot

@@ -10,7 +10,8 @@
 #include "lobby/lobby_keys.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
-#include "table/deck_texts.h"
+#include "shell/gui_helpers.h"
+#include "shell/language.h"
 
 using engine::GUI::Box;
 using engine::GUI::Button;
@@ -22,11 +23,11 @@ namespace {
 constexpr int kTurkish = 0;
 constexpr int kEnglish = 1;
 
-const texts::Eight kNew = {"YENİ", "NEW!", "NUEVO", "NOVO", "NEUF", "НОВЫЙ", "新", "新た"};
+const lang::Eight kNew = {"YENİ", "NEW!", "NUEVO", "NOVO", "NEUF", "НОВЫЙ", "新", "新た"};
 // The spin hint of the languages other than English, which writes it on two lines of its own.
-const texts::Eight kSpin = {"ÇEVİR!", nullptr, "GIRAR!", "GIRAR!", "TOURNER!", "ПРЯСТЬ!", "纺！", "紡ぐ！"};
+const lang::Eight kSpin = {"ÇEVİR!", nullptr, "GIRAR!", "GIRAR!", "TOURNER!", "ПРЯСТЬ!", "纺！", "紡ぐ！"};
 // The message of a press on the countdown; {c} is the time left.
-const texts::Eight kCountdownMessage = {
+const lang::Eight kCountdownMessage = {
     "Bir sonraki <b>çevirme bonusuna</b> {c} kaldı!",
     "{c} left until next <b>spin bonus!</b>",
     "¡Faltan {c} para el próximo <b>bono de giro!</b>",
@@ -167,7 +168,7 @@ void MainMenuCamera::DrawSpinHint(float wc, float off) {
   } else {
     const bool small = language >= 4;   // French, Russian, Chinese, Japanese
     if (small) earnChipLabel->fontSize = screenHeight / 35;
-    Label(Rect(wc + H(0.1375f), H(0.2375f) + off, 0, 0), texts::Pick(kSpin, language), *earnChipLabel);
+    Label(Rect(wc + H(0.1375f), H(0.2375f) + off, 0, 0), lang::Pick(kSpin, language), *earnChipLabel);
     if (small) earnChipLabel->fontSize = screenHeight / 27;
   }
   ResetScale();
@@ -183,7 +184,7 @@ void MainMenuCamera::DrawCountdownButton(float wc) {
   const float eighth = static_cast<float>(screenHeight / 8);
   if (Button(Rect(eighth + wc, H(0.14375f), eighth, H(0.0875f)), caption, *styleRedButton)) {
     Click();
-    std::string message = texts::Pick(kCountdownMessage, language);
+    std::string message = lang::Pick(kCountdownMessage, language);
     message.replace(message.find("{c}"), 3, spinBonusCountdown);
     errorText = message;
     errorOnScreenTimer = 3;
@@ -239,7 +240,7 @@ void MainMenuCamera::DrawNewMark(engine::Vector2 pivot, Rect at) {
   engine::GUIUtility::RotateAroundPivot(-45, pivot);
   const bool small = SmallNewMark(language);
   if (small) earnChipLabel->fontSize = screenHeight / 35;
-  Label(at, texts::Pick(kNew, language), *earnChipLabel);
+  Label(at, lang::Pick(kNew, language), *earnChipLabel);
   if (small) earnChipLabel->fontSize = screenHeight / 27;
   engine::GUIUtility::RotateAroundPivot(45, pivot);
   SetGuiColor(engine::Color::white(), alpha);

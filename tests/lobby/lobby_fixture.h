@@ -19,6 +19,7 @@
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
 #include "shell/shell_scenes.h"
+#include "table/table_felt.h"
 #include "tests/shell/shell_fixture.h"
 
 class LobbyTest : public ShellTest {
@@ -27,9 +28,11 @@ class LobbyTest : public ShellTest {
 
   MainMenuCamera* lobby = nullptr;
 
-  // "Start", the real lobby as "MainMenu", and a recorder tagged "deck" as "Table".
+  // "Start", the real lobby as "MainMenu", and a recorder tagged "deck" as "Table"; the launch makes the
+  // table's kept felt and labels with its own persistent objects.
   static void RegisterLobbyScenes() {
-    RegisterShellScenes();
+    RegisterTablePersistentObjects();
+    engine::SceneManager::Register("Start", 0, BuildStartScene);
     engine::SceneManager::Register("MainMenu", 1, BuildLobbyScene);
     RegisterRecorderScene("Table", 2, {"deck"});
   }

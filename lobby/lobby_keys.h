@@ -10,7 +10,6 @@ inline constexpr char ShopCheckedOut[] = "shopCheckedOut120";
 inline constexpr char DontShowDisclaimer2[] = "DontShowDisclaimer2";
 inline constexpr char DontRate[] = "DontRate";
 inline constexpr char SupportId[] = "GoogleUniversalAnalytics_clientID";
-inline constexpr char MonetizationEvent[] = "Monetization Event";
 inline constexpr char ViewBonusScreen[] = "View Bonus Screen";
 inline constexpr char BonusScreenLabel[] = "Bonus Screen";
 inline constexpr char RatingEvent[] = "Rating Event";
@@ -18,8 +17,6 @@ inline constexpr char DeclinedToRate[] = "Declined to Rate on Store";
 // Start-up: the invitations it raises, the install event.
 inline constexpr char WrenfieldScreenShown[] = "WrenfieldScreenShown";
 inline constexpr char TallowinScreenShown[] = "TallowinScreenShown";
-inline constexpr char WrenfieldInstalled[] = "WrenfieldInstalled";
-inline constexpr char TallowinInstalled[] = "TallowinInstalled";
 inline constexpr char ViewWrenfieldScreen[] = "View Wrenfield Screen";
 inline constexpr char ViewCorvelleScreen[] = "View Corvelle Screen";
 inline constexpr char ViewItem[] = "View Item";

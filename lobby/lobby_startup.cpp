@@ -119,12 +119,12 @@ void MainMenuCamera::RaiseInvitation() {
       PlayerPrefs::GetInt(lobby_keys::WrenfieldInstalled) == 0) {
     showWrenfieldScreen = true;
     wrenfieldIcon->normal.background = engine::Resources::Load<engine::Texture>("WrenfieldIcon");
-    DataScript::Analytics::SendEvent(lobby_keys::MonetizationEvent, lobby_keys::ViewWrenfieldScreen, lobby_keys::ViewItem, 1);
+    DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::ViewWrenfieldScreen, lobby_keys::ViewItem, 1);
     PlayerPrefs::SetInt(lobby_keys::WrenfieldScreenShown, 1);
   } else if (PlayerPrefs::GetInt(lobby_keys::TallowinScreenShown) == 0 && PlayerPrefs::GetInt(lobby_keys::TallowinInstalled) == 0) {
     showTallowinScreen = true;
     tallowinIcon->normal.background = engine::Resources::Load<engine::Texture>("TallowinIcon");
-    DataScript::Analytics::SendEvent(lobby_keys::MonetizationEvent, lobby_keys::ViewCorvelleScreen, lobby_keys::ViewItem, 1);
+    DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::ViewCorvelleScreen, lobby_keys::ViewItem, 1);
     PlayerPrefs::SetInt(lobby_keys::TallowinScreenShown, 1);
   }
 }

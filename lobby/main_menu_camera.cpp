@@ -457,7 +457,7 @@ void MainMenuCamera::DrawEarnChipsButton() {
   engine::GUIUtility::ScaleAroundPivot({pulse, pulse}, button.center());
   if (Button(button, "", *styleEarnChips) && spinBonus == 0) {
     Click();
-    DataScript::Analytics::SendEvent(lobby_keys::MonetizationEvent, lobby_keys::ViewBonusScreen,
+    DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::ViewBonusScreen,
                                      lobby_keys::BonusScreenLabel, 1);
     engine::PlayerPrefs::SetInt(lobby_keys::BonusesCheckedOut, 1);
     bonusesCheckedOut = true;

@@ -12,6 +12,7 @@
 #include "shell/data_script.h"
 #include "shell/gui_helpers.h"
 #include "shell/language.h"
+#include "table/table_keys.h"
 
 using engine::GUI::Box;
 using engine::GUI::Button;
@@ -285,7 +286,7 @@ void MainMenuCamera::OpenThemes() {
   for (float* highlight : {&alphaThemeClassic, &alphaThemeAzure, &alphaThemeCrimson, &alphaThemeRoseate, &alphaThemeOnyx,
                            &alphaCardClassic, &alphaCardOnyx, &alphaChipClassic, &alphaChipOnyx})
     *highlight = 0;
-  DataScript::Analytics::SendEvent(lobby_keys::MonetizationEvent, lobby_keys::ViewShop, lobby_keys::ShopLabel, 1);
+  DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::ViewShop, lobby_keys::ShopLabel, 1);
 }
 
 void MainMenuCamera::UpdateLightCycle() {

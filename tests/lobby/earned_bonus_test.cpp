@@ -52,12 +52,13 @@ TEST_F(EarnedBonusTest, ABalanceNearTheLimitStaysAtTheLimit) {
 TEST_F(EarnedBonusTest, TwoCreditsInOneFrameAddUpAndThePopupShowsTheSecondWithTheFinalBalance) {
   lobby->currentLevel = 2;
   DataScript::gameCount = 1;
+  const int reportsAtStart = Events("Current Cash Amount");   // the start-up reports the balance once
   lobby->GiveBonus(10000);   // 200,000
   lobby->GiveBonus(10);      // 200
   EXPECT_EQ(Int(shell_keys::Cash), 1000 + 200000 + 200);
   EXPECT_EQ(Int(Today().c_str()), 200000 + 200);   // both booked on today's earnings
   EXPECT_EQ(Events("Earned Bonus Amount"), 2);
-  EXPECT_EQ(Events("Current Cash Amount"), 2);   // one cash report per credit
+  EXPECT_EQ(Events("Current Cash Amount"), reportsAtStart + 2);   // one cash report per credit
   ASSERT_TRUE(lobby->dingSound->clip && !lobby->dingSound->clip->empty());
   EXPECT_FALSE(lobby->dingSound->isPlaying());    // the ding waits for the next frame's routines
   harness.Frames(2);

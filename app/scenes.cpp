@@ -36,7 +36,7 @@ void BuildTable() {
 
 void RegisterScenes() {
   RegisterTablePersistentObjects();
-  InstallTableGui();
+  table_gui::InstallTableGui();
   engine::SceneManager::Register(shell_names::StartScene, shell_names::StartSceneIndex, &BuildStartScene);
   engine::SceneManager::Register(shell_names::MainMenuScene, shell_names::MainMenuSceneIndex, &BuildLobby);
   engine::SceneManager::Register(shell_names::TableScene, shell_names::TableSceneIndex, &BuildTable);

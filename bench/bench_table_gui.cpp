@@ -23,7 +23,7 @@ namespace {
 // A table in its betting phase with chips on three spots.
 Deck* StartBetting(engine::Harness& h) {
   engine::Services::InstallFakes().ads->available = false;
-  InstallTableGui();
+  table_gui::InstallTableGui();
   engine::PlayerPrefs::SetInt(keys::Cash, 250000);
   engine::PlayerPrefs::SetInt(keys::TotalRound, 100);
   engine::PlayerPrefs::SetInt(keys::HelpDisabled, 1);
@@ -48,7 +48,7 @@ static void BM_TableGuiPass(benchmark::State& state) {
   for (auto _ : state) {
     engine::GUI::matrix = engine::Matrix4x4::identity();
     engine::GUI::color = engine::Color::white();
-    TableGuiPass(*deck);
+    table_gui::TableGuiPass(*deck);
   }
   engine::Services::ResetForTests();
 }

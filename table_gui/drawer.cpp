@@ -15,6 +15,8 @@
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
 
+namespace table_gui {
+
 using engine::GUI::Box;
 using engine::GUI::Button;
 using engine::GUI::Label;
@@ -237,3 +239,5 @@ void DrawDrawer(Deck& d) {
   // Whatever the panels left, later layers start from the identity.
   d.ResetScale();
 }
+
+}  // namespace table_gui

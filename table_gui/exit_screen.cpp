@@ -18,6 +18,8 @@
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
 
+namespace table_gui {
+
 using engine::GUI::Box;
 using engine::GUI::Button;
 using engine::GUI::Label;
@@ -382,3 +384,5 @@ void DrawExitScreen(Deck& d) {
   DrawButtons(d);
   d.ResetScale();
 }
+
+}  // namespace table_gui

@@ -13,6 +13,8 @@
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
 
+namespace table_gui {
+
 using engine::GUI::Box;
 using engine::GUI::Label;
 using engine::Rect;
@@ -131,3 +133,5 @@ void DrawHandHistory(Deck& d) {
   earn.alignment = keptAlignment;
   d.ResetScale();
 }
+
+}  // namespace table_gui

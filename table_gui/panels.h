@@ -10,6 +10,8 @@
 
 class Deck;
 
+namespace table_gui {
+
 // The settings card: its frame and slide, the face `rules`/`privacy` select (drawn inside the drawer).
 void DrawSettingsCard(Deck& d);
 void DrawSettingsFace(Deck& d, float c);   // c: the card's centre line
@@ -55,3 +57,5 @@ extern const lang::Eight kExitQuestion;
 }  // namespace panel_texts
 
 void SetGuiColor(engine::Color c);                   // the GUI colour, alpha included
+
+}  // namespace table_gui

@@ -11,6 +11,8 @@
 #include "table/table_keys.h"
 #include "table_gui/panels.h"
 
+namespace table_gui {
+
 using engine::GUI::Box;
 using engine::GUI::Button;
 using engine::GUI::Label;
@@ -141,3 +143,5 @@ void DrawPrivacyFace(Deck& d, float c) {
   }
   SetGuiColor(engine::Color::white());
 }
+
+}  // namespace table_gui

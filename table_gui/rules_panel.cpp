@@ -14,6 +14,8 @@
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
 
+namespace table_gui {
+
 using engine::GUI::Box;
 using engine::GUI::Button;
 using engine::GUI::Label;
@@ -161,3 +163,5 @@ void DrawRulesResetPrompt(Deck& d) {
         lang::Pick(panel_texts::kRulesPrompt, lang), *d.styleEarnLabel);
   SetGuiAlpha(1);
 }
+
+}  // namespace table_gui

@@ -15,6 +15,8 @@
 #include "table/table_keys.h"
 #include "table_gui/panels.h"
 
+namespace table_gui {
+
 using engine::GUI::Box;
 using engine::GUI::Button;
 using engine::GUI::Label;
@@ -215,3 +217,5 @@ void DrawSettingsFace(Deck& d, float c) {
   DrawChangesNotice(d, lang::Pick(panel_texts::kSettingsNotice, d.language));
   label.alignment = engine::TextAnchor::MiddleCenter;
 }
+
+}  // namespace table_gui

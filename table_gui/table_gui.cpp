@@ -11,13 +11,13 @@
 
 using engine::GUI::color;
 
+namespace table_gui {
+
 void InstallTableGui() {
   Deck::guiPass = [](Deck& d) { TableGuiPass(d); };
   Deck::exitScreenTick = [](Deck& d, bool open) { ExitScreenTick(d, open); };
   Deck::exitScreenSwipes = [](Deck& d) { ExitScreenSwipes(d); };
 }
-
-namespace table_gui {
 
 float Hf(const Deck& d) { return static_cast<float>(d.screenHeight); }
 float Wf(const Deck& d) { return static_cast<float>(d.screenWidth); }
@@ -52,29 +52,28 @@ void DrawEdgeGlow(Deck& d) {
   RotateAroundPivot(90, {0, h});
 }
 
-}  // namespace table_gui
-
 void TableGuiPass(Deck& d) {
-  using namespace table_gui;
-  DrawDimLayer(d);                                                                   // 1
-  d.styleBubble->padding.bottom = engine::Mathf::RoundToInt(0.03f * Hf(d));          // 2
-  d.chipOnView = false;                                                              // 3
-  if (d.playerHandTotal == 21) DrawEdgeGlow(d);                                      // 4
-  color = engine::Color::white();                                                    // 5
-  DrawTipOfTheDay(d);                                                                // 6
-  DrawRulesResetPrompt(d);                                                           // 7
+  DrawDimLayer(d);
+  d.styleBubble->padding.bottom = engine::Mathf::RoundToInt(0.03f * Hf(d));   // the bubble's padding for this pass
+  d.chipOnView = false;                                                      // the rack sets it again when it shows
+  if (d.playerHandTotal == 21) DrawEdgeGlow(d);
+  color = engine::Color::white();
+  DrawTipOfTheDay(d);
+  DrawRulesResetPrompt(d);
+  // The exit screen hides the rest; otherwise the drawer, the hand history, and the top bar with the
+  // table's overlay unless a panel covers it.
   bool overlay = false;
-  if (d.exitScreen) {                                                                // 8
+  if (d.exitScreen) {
     DrawExitScreen(d);
   } else {
-    DrawDrawer(d);                                                                   // 9
-    if (d.guiDisabled || d.strategyDamp < 1) DrawHandHistory(d);                     // 10
+    DrawDrawer(d);
+    if (d.guiDisabled || d.strategyDamp < 1) DrawHandHistory(d);
     if (!d.guiDisabled && !d.settingsOn) {
-      DrawTopBar(d);                                                                 // 11
+      DrawTopBar(d);
       overlay = !d.guiDisabled && !d.settingsOn && !d.bonusOn;
     }
   }
-  if (overlay) {                                                                     // 12
+  if (overlay) {
     DrawShoeAndCardsLeft(d);
     DrawWinGlows(d);
     RunChipPhase(d);
@@ -90,6 +89,8 @@ void TableGuiPass(Deck& d) {
     DrawOutcomeBanner(d);
     DrawLevelBanner(d);
   }
-  if (d.alphaSwipeBar > 0.01f) DrawSwipeBar(d);                                     // 13
+  if (d.alphaSwipeBar > 0.01f) DrawSwipeBar(d);
   if (d.alphaHelp > 0.02f) DrawHelpBubble(d);
 }
+
+}  // namespace table_gui

@@ -4,6 +4,8 @@
 
 class Deck;
 
+namespace table_gui {
+
 void InstallTableGui();               // gives Deck its GUI pass and the exit screen's motion (once per program)
 void TableGuiPass(Deck& d);           // one pass: every layer in order
 
@@ -14,3 +16,5 @@ void DrawDrawer(Deck& d);             // drawer button; the drawer, video bonus 
 void DrawHandHistory(Deck& d);        // the last thirty hands
 void ExitScreenTick(Deck& d, bool open);   // the exit screen's eases, once a frame
 void ExitScreenSwipes(Deck& d);       // the exit screen's page swipes while a finger touches
+
+}  // namespace table_gui

@@ -14,6 +14,8 @@
 #include "table_gui/table_gui.h"
 #include "tests/table/table_fixture.h"
 
+using namespace table_gui;   // the tests call the table GUI's layers and panels by their own names
+
 class PanelsTest : public TableTest {
  protected:
   bool reachable = true;

@@ -8,6 +8,8 @@
 #include "table_gui/table_gui_layers.h"
 #include "tests/table/table_fixture.h"
 
+using namespace table_gui;   // the tests call the table GUI's layers and panels by their own names
+
 class TableGuiTest : public TableTest {
  protected:
   void SetUp() override {

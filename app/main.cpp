@@ -1,6 +1,7 @@
 // corvelle: the desktop program. Starts the start scene like a phone launch and runs the frame loop
 // in a window, or headless for scripts, screenshots and tests.
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -19,6 +20,8 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
 #include "engine/resources/resources.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/scene.h"
 #include "engine/scenes/scenes.h"
 #include "engine/script/script.h"
 #include "engine/net/net.h"
@@ -41,6 +44,11 @@ int main(int argc, char** argv) {
 
   std::vector<ScriptCommand> commands;
   if (!o.script.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.script, ec)) {
+      std::fprintf(stderr, "corvelle: the script \"%s\" is a folder, not a file\n", o.script.c_str());
+      return 2;
+    }
     std::ifstream in(o.script);
     if (!in) {
       std::fprintf(stderr, "corvelle: cannot read the script \"%s\"\n", o.script.c_str());
@@ -54,14 +62,24 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The data folder is this program's alone while it runs, and a session that could not be saved is
+  // not started: both stop the program before anything in the folder is touched.
   Platform::SetDataDir(o.dataDir);
   const std::string dataDir = Platform::DataDir();
+  if (!Platform::LockDataDir(dataDir, error)) {
+    std::fprintf(stderr, "corvelle: %s\n", error.c_str());
+    return 1;
+  }
   SetLogFile(dataDir + "/corvelle.log");
   Settings::Load(dataDir + "/" + Settings::FileName());
   Culture::SetCurrent(o.culture);
   Platform::SetDeviceLanguage(o.lang);
   Random::SeedAll(o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}());
-  PlayerPrefs::Open(dataDir + "/prefs.sqlite3");
+  const std::string storePath = dataDir + "/prefs.sqlite3";
+  if (!PlayerPrefs::Open(storePath, &error)) {
+    std::fprintf(stderr, "corvelle: cannot use the store %s: %s\n", storePath.c_str(), error.c_str());
+    return 1;
+  }
   Net::Install();        // real reachability; transfers end at quit
   Services::Install();   // the providers' clocks and screens, once a frame
 
@@ -78,10 +96,13 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Without a display a window would be invisible (or none at all): say so rather than play unseen.
   SdlWindow window;
   if (!o.headless && !window.Open(o.width, o.height, "Corvelle")) {
-    LogWarning("app: no window could be opened; running headless");
-    o.headless = true;
+    LogError("app: no window could be opened: " + window.openError());
+    std::fprintf(stderr, "corvelle: no display; use --headless (%s)\n", window.openError().c_str());
+    PlayerPrefs::Close();
+    return 1;
   }
   if (!o.headless) {
     Screen::refreshRate = window.RefreshRate();
@@ -89,9 +110,14 @@ int main(int argc, char** argv) {
   }
 
   SoftwareRenderer software;
+  bool screenshotFailed = false;   // a screenshot asked for and not written fails the run
   auto screenshot = [&](const std::string& path) {
-    if (software.Screenshot(GUI::LastDisplayList(), path, Screen::width, Screen::height))
+    if (software.Screenshot(GUI::LastDisplayList(), path, Screen::width, Screen::height)) {
       LogInfo("app: screenshot written to " + path);
+    } else {
+      std::fprintf(stderr, "corvelle: cannot write the screenshot %s\n", path.c_str());
+      screenshotFailed = true;
+    }
   };
 
   ScriptPlayer script(commands);
@@ -135,8 +161,11 @@ int main(int argc, char** argv) {
   }
   if (!o.screenshot.empty()) screenshot(o.screenshot);
   Application::NotifyQuit();
+  // The scene objects go while every module they use (the store, the mixer) is still there.
+  StopAllRoutines();
+  World::Get().Clear();
   PlayerPrefs::Close();
   Audio::Shutdown();
   window.Close();
-  return 0;
+  return screenshotFailed ? 1 : 0;
 }

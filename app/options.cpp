@@ -1,22 +1,27 @@
 // Command-line parsing: every option takes its value as the next word.
 #include "app/options.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 namespace {
+// A whole number that fits; one beyond the range of long long is refused, never clamped.
 bool ToLong(const std::string& s, long long& v) {
   if (s.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   v = std::strtoll(s.c_str(), &end, 10);
-  return end && *end == '\0';
+  return end && *end == '\0' && errno == 0;
 }
 bool ToDouble(const std::string& s, double& v) {
   if (s.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   v = std::strtod(s.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(v);
+  return end && *end == '\0' && errno == 0 && std::isfinite(v);
 }
 }  // namespace
 
@@ -43,17 +48,23 @@ bool ParseOptions(int argc, char** argv, ProgramOptions& o, std::string& error) 
       v = argv[++i];
       return true;
     };
+    // A value that names a file or folder cannot be empty.
+    auto path = [&](std::string& v, const char* what) {
+      if (!value(v)) return false;
+      if (v.empty()) { error = a + " needs " + what; return false; }
+      return true;
+    };
     std::string v;
     long long n = 0;
     double d = 0;
     if (a == "--help" || a == "-h") { o.help = true; }
     else if (a == "--headless") { o.headless = true; }
-    else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
-    else if (a == "--script") { if (!value(o.script)) return false; }
+    else if (a == "--data-dir") { if (!path(o.dataDir, "a folder")) return false; }
+    else if (a == "--script") { if (!path(o.script, "a file")) return false; }
     else if (a == "--scene") { if (!value(o.scene)) return false; }
     else if (a == "--lang") { if (!value(o.lang)) return false; }
     else if (a == "--culture") { if (!value(o.culture)) return false; }
-    else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
+    else if (a == "--screenshot") { if (!path(o.screenshot, "a file")) return false; }
     else if (a == "--size") {
       if (!value(v)) return false;
       size_t x = v.find('x');
@@ -67,7 +78,10 @@ bool ParseOptions(int argc, char** argv, ProgramOptions& o, std::string& error) 
       o.height = static_cast<int>(h);
     } else if (a == "--frames") {
       if (!value(v)) return false;
-      if (!ToLong(v, n) || n < 0) { error = "--frames takes a whole number >= 0, not \"" + v + "\""; return false; }
+      if (!ToLong(v, n) || n < 0 || n > LONG_MAX) {
+        error = "--frames takes a whole number from 0 to " + std::to_string(LONG_MAX) + ", not \"" + v + "\"";
+        return false;
+      }
       o.frames = static_cast<long>(n);
     } else if (a == "--seconds") {
       if (!value(v)) return false;
@@ -75,7 +89,10 @@ bool ParseOptions(int argc, char** argv, ProgramOptions& o, std::string& error) 
       o.seconds = d;
     } else if (a == "--seed") {
       if (!value(v)) return false;
-      if (!ToLong(v, n) || n < 0) { error = "--seed takes a whole number >= 0, not \"" + v + "\""; return false; }
+      if (!ToLong(v, n) || n < 0) {
+        error = "--seed takes a whole number from 0 to " + std::to_string(LLONG_MAX) + ", not \"" + v + "\"";
+        return false;
+      }
       o.seed = n;
     } else {
       error = "unknown option \"" + a + "\"";

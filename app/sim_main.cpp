@@ -395,10 +395,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Platform::SetDataDir(folder.path());
-  // A kept folder keeps its store; a run in a temporary folder keeps nothing, so its store stays in memory.
-  if (o.dataDir.empty()) engine::PlayerPrefs::UseMemory();
-  else if (!engine::PlayerPrefs::Open(folder.path() + "/prefs.sqlite3"))
-    std::cerr << "corvelle-sim: the store in " << folder.path() << " cannot be opened; running from memory\n";
+  // A kept folder keeps its store, as the game's own (one program on it at a time, and a store that cannot
+  // be saved stops the run); a run in a temporary folder keeps nothing, so its store stays in memory.
+  if (o.dataDir.empty()) {
+    engine::PlayerPrefs::UseMemory();
+  } else {
+    std::string error;
+    if (!engine::Platform::LockDataDir(folder.path(), error)) {
+      std::cerr << "corvelle-sim: " << error << "\n";
+      return 1;
+    }
+    const std::string store = folder.path() + "/prefs.sqlite3";
+    if (!engine::PlayerPrefs::Open(store, &error)) {
+      std::cerr << "corvelle-sim: cannot use the store " << store << ": " << error << "\n";
+      return 1;
+    }
+  }
   int code = Run(o);
   engine::PlayerPrefs::Close();   // committed before the folder goes
   return code;

@@ -29,9 +29,10 @@ struct MixerState {
   uint64_t owner[kChannels] = {};        // which source's Play holds a channel (0: a one-shot or free)
   std::vector<double> silentOneShotEnds; // end times of one-shots in silence
 };
+// Never destroyed: scene objects kept until the program's end still stop their sounds in their destructors.
 MixerState& State() {
-  static MixerState s;
-  return s;
+  static MixerState* s = new MixerState;
+  return *s;
 }
 
 uint64_t NextSerial() {
@@ -194,20 +195,6 @@ int activeOneShots() {
 
 // ---- sources ----
 
-namespace {
-// A source's identity on the mixer's channels: its address is not enough once freed memory is reused.
-std::map<const AudioSource*, uint64_t>& Serials() {
-  static std::map<const AudioSource*, uint64_t> s;
-  return s;
-}
-uint64_t SerialOf(const AudioSource* src) {
-  auto& m = Serials();
-  auto it = m.find(src);
-  if (it != m.end()) return it->second;
-  return m[src] = NextSerial();
-}
-}  // namespace
-
 void AudioSource::Play() {
   Stop();
   if (!clip || clip->empty()) return;
@@ -221,7 +208,7 @@ void AudioSource::Play() {
   int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (ch < 0 || ch >= kChannels) return;   // every channel busy: the sound is dropped, the timing kept
   Mix_Volume(ch, VolumeOf(volume));
-  st.owner[ch] = SerialOf(this);
+  st.owner[ch] = serial_;
   channel_ = ch;
 }
 
@@ -244,7 +231,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
 
 void AudioSource::Stop() {
   MixerState& st = State();
-  if (st.open && channel_ >= 0 && st.owner[channel_] == SerialOf(this)) {
+  if (st.open && channel_ >= 0 && st.owner[channel_] == serial_) {
     Mix_HaltChannel(channel_);
     st.owner[channel_] = 0;
   }
@@ -257,8 +244,7 @@ bool AudioSource::isPlaying() const {
   if (!playing_ || startedAt_ < 0) return false;
   MixerState& st = State();
   if (st.open && channel_ >= 0) {
-    auto it = Serials().find(this);
-    return it != Serials().end() && st.owner[channel_] == it->second && Mix_Playing(channel_);
+    return st.owner[channel_] == serial_ && Mix_Playing(channel_);
   }
   if (loop) return true;
   double elapsed = Audio::Now() - startedAt_;
@@ -273,9 +259,8 @@ float AudioSource::time() const {
   return static_cast<float>(std::min(elapsed, len));
 }
 
-AudioSource::~AudioSource() {
-  Stop();
-  Serials().erase(this);
-}
+AudioSource::AudioSource() : serial_(NextSerial()) {}
+
+AudioSource::~AudioSource() { Stop(); }
 
 }  // namespace engine

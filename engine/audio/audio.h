@@ -41,8 +41,10 @@ class AudioSource : public Component {
   void Stop();                                    // stops Play's clip (one-shots run out)
   bool isPlaying() const;                         // Play's clip is still sounding (a looping clip until Stop)
   float time() const;                             // seconds into Play's clip; 0 when stopped
+  AudioSource();
   ~AudioSource() override;
  private:
+  uint64_t serial_;                               // identity on the mixer's channels (an address is reused once freed)
   int channel_ = -1;                              // the mixer channel of Play's clip
   double startedAt_ = -1;                         // clock seconds when Play started (silent timing)
   AudioClipPtr playing_;                          // the clip Play started

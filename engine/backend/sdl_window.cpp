@@ -43,6 +43,7 @@ SDL_Color ToSdl(Color c) {
 }  // namespace
 
 struct SdlWindow::State {
+  std::string openError;        // why the last Open failed
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   float scale = 1;
@@ -222,21 +223,32 @@ SdlWindow::~SdlWindow() { Close(); }
 
 bool SdlWindow::isOpen() const { return s_->window != nullptr; }
 
+const std::string& SdlWindow::openError() const { return s_->openError; }
+
 float SdlWindow::viewScale() const { return s_->scale; }
 
 bool SdlWindow::Open(int width, int height, const std::string& title) {
   if (isOpen()) Close();
-  if (width <= 0 || height <= 0) {
-    LogWarning("render: bad window size " + std::to_string(width) + "x" + std::to_string(height));
+  auto fail = [this](const std::string& why) {
+    s_->openError = why;
+    LogWarning("render: " + why);
     return false;
-  }
+  };
+  if (width <= 0 || height <= 0) return fail("bad window size " + std::to_string(width) + "x" + std::to_string(height));
   // Touches arrive as finger events only; the mouse is the primary pointer.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    LogWarning(std::string("render: no video: ") + SDL_GetError());
-    return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("no video: ") + SDL_GetError());
+  // With no display SDL falls back to a driver that shows nothing; only a user who asks for it by
+  // SDL_VIDEODRIVER gets that invisible window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0)) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked || !SDL_strcasestr(asked, driver)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      return fail(std::string("no display: SDL chose its ") + driver + " video driver");
+    }
   }
   // A screen taller than the desktop is shown scaled down to fit.
   float scale = 1;
@@ -248,18 +260,18 @@ bool SdlWindow::Open(int width, int height, const std::string& title) {
                                 std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale))),
                                 SDL_WINDOW_RESIZABLE);
   if (!s_->window) {
-    LogWarning(std::string("render: cannot open a window: ") + SDL_GetError());
+    std::string why = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return false;
+    return fail(why);
   }
   s_->renderer = SDL_CreateRenderer(s_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!s_->renderer) s_->renderer = SDL_CreateRenderer(s_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!s_->renderer) {
-    LogWarning(std::string("render: cannot make a renderer: ") + SDL_GetError());
+    std::string why = std::string("cannot make a renderer: ") + SDL_GetError();
     SDL_DestroyWindow(s_->window);
     s_->window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return false;
+    return fail(why);
   }
   SDL_SetRenderDrawBlendMode(s_->renderer, SDL_BLENDMODE_BLEND);
   // Drawing and mouse positions in screen pixels, whatever the window's real size.
@@ -271,6 +283,7 @@ bool SdlWindow::Open(int width, int height, const std::string& title) {
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(s_->window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
     Screen::dpi = ddpi;
   SDL_StartTextInput();
+  s_->openError.clear();
   s_->quit = false;
   s_->paused = false;
   LogInfo("render: window " + std::to_string(width) + "x" + std::to_string(height) +

@@ -16,8 +16,11 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Opens a resizable window showing a width x height screen (scaled down to fit a smaller desktop) with a
-  // vsync renderer; sets Screen::width/height and Screen::refreshRate. False and a log line on failure.
+  // vsync renderer; sets Screen::width/height and Screen::refreshRate. False and a log line on failure,
+  // also when there is no display and SDL picked its offscreen or dummy driver without SDL_VIDEODRIVER
+  // asking for it (such a window would never be seen).
   bool Open(int width, int height, const std::string& title);
+  const std::string& openError() const;  // why the last Open failed ("" after a success)
   void Close();                        // destroys the window (also done by the destructor)
   bool isOpen() const;
   // Handles every pending SDL event: mouse = finger 0 and touch fingers 1.. (Input::FeedPointer...),

@@ -2,13 +2,18 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <set>
+#include <system_error>
 
 namespace engine {
 namespace {
 std::mutex logMutex;
 std::FILE* logFile = nullptr;
+std::string logPath;
+uint64_t logCap = kLogFileCap;
+uint64_t logBytes = 0;         // the log file's size, so far as this program knows
 bool quiet = false;
 LogSink sink;
 std::set<std::string> seenOnce;
@@ -29,8 +34,16 @@ void Log(LogLevel level, const std::string& message) {
     std::lock_guard<std::mutex> lock(logMutex);
     if (!quiet) std::fprintf(stderr, "[%s] %s\n", LevelName(level), message.c_str());
     if (logFile) {
-      std::fprintf(logFile, "[%s] %s\n", LevelName(level), message.c_str());
-      std::fflush(logFile);
+      // Rotated before a line that would take it past the cap, so the newest line is always in the file.
+      const std::string line = std::string("[") + LevelName(level) + "] " + message + "\n";
+      if (logBytes > 0 && logBytes + line.size() > logCap) {
+        std::fclose(logFile);
+        RotateFileAtCap(logPath, 0);
+        logFile = std::fopen(logPath.c_str(), "a");
+        logBytes = 0;
+      }
+      if (logFile && std::fputs(line.c_str(), logFile) >= 0) logBytes += line.size();
+      if (logFile) std::fflush(logFile);
     }
     observer = sink;
   }
@@ -49,10 +62,27 @@ void LogOnce(LogLevel level, const std::string& message) {
   Log(level, message);
 }
 
-void SetLogFile(const std::string& path) {
+void SetLogFile(const std::string& path, uint64_t capBytes) {
   std::lock_guard<std::mutex> lock(logMutex);
   if (logFile) std::fclose(logFile);
-  logFile = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  logFile = nullptr;
+  logPath = path;
+  logCap = capBytes > 0 ? capBytes : kLogFileCap;
+  logBytes = 0;
+  if (path.empty()) return;
+  RotateFileAtCap(path, logCap);
+  logFile = std::fopen(path.c_str(), "a");
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec) logBytes = size;
+}
+
+bool RotateFileAtCap(const std::string& path, uint64_t capBytes) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size < capBytes) return true;
+  std::filesystem::rename(path, path + ".1", ec);   // replaces the older file
+  return !ec;
 }
 
 void SetLogQuiet(bool q) {

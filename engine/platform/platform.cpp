@@ -2,7 +2,9 @@
 // review prompts and the data folder.
 #include "engine/platform/platform.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -287,6 +289,42 @@ std::string Platform::DataDir() {
 void Platform::SetDataDir(const std::string& dir) {
   std::lock_guard<std::mutex> lock(platformMutex);
   dataDirOverride = dir;
+}
+
+namespace {
+int lockFd = -1;   // the data folder's lock file, open while the lock is held
+}  // namespace
+
+bool Platform::LockDataDir(const std::string& dir, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+      error = "cannot make the data folder " + dir + ": " + ec.message();
+      return false;
+    }
+  }
+  const std::string path = dir + "/corvelle.lock";
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot write in the data folder " + dir + ": " + std::strerror(errno);
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    ::close(fd);
+    error = why == EWOULDBLOCK ? "the data folder " + dir + " is in use by another Corvelle program"
+                               : "cannot lock the data folder " + dir + ": " + std::strerror(why);
+    return false;
+  }
+  UnlockDataDir();
+  lockFd = fd;
+  return true;
+}
+
+void Platform::UnlockDataDir() {
+  if (lockFd >= 0) ::close(lockFd);
+  lockFd = -1;
 }
 
 void Platform::ResetForTests() {

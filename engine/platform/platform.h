@@ -41,6 +41,12 @@ class Platform {
   static std::string DataDir();                           // "--data-dir", else $XDG_DATA_HOME/corvelle, else ~/.local/share/corvelle; created
   static void SetDataDir(const std::string& dir);         // "--data-dir" ("" = the default again)
 
+  // Makes the data folder and takes an advisory lock on its "corvelle.lock" for the program's life, so a
+  // second program on the folder is refused; a killed program's lock goes with its process. False with
+  // the reason (the folder cannot be made or written, or another program holds it).
+  static bool LockDataDir(const std::string& dir, std::string& error);
+  static void UnlockDataDir();                            // lets the lock go (tests; the process end does it too)
+
   static void ResetForTests();                            // no overrides, no test opener, counters at 0
 };
 

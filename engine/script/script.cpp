@@ -1,6 +1,8 @@
 // Script parsing and playback through Input's feeding functions.
 #include "engine/script/script.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/input/input.h"
@@ -23,10 +25,35 @@ bool ParseNumber(const std::string& t, float& v) {
   bool f;
   return ParseCoord(t, v, f);
 }
+
+// A script line as an error message shows it: at most kShownBytes bytes (never half a UTF-8
+// character), then "...", with control bytes written as \xNN, so a binary file given as a script
+// cannot flood or garble the terminal.
+std::string ShownLine(const std::string& raw) {
+  constexpr size_t kShownBytes = 80;
+  size_t end = std::min(raw.size(), kShownBytes);
+  while (end > 0 && end < raw.size() && (static_cast<unsigned char>(raw[end]) & 0xC0) == 0x80) --end;
+  std::string shown;
+  for (size_t i = 0; i < end; ++i) {
+    const unsigned char c = static_cast<unsigned char>(raw[i]);
+    if (c < 0x20 || c == 0x7f) {
+      static const char* hex = "0123456789abcdef";
+      shown += "\\x";
+      shown += hex[c >> 4];
+      shown += hex[c & 15];
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  if (end < raw.size()) shown += "...";
+  return shown;
+}
 }  // namespace
 
 bool ParseScript(const std::string& source, std::vector<ScriptCommand>& out, std::string& error) {
-  std::istringstream in(source);
+  // A byte-order mark that some editors put before UTF-8 text is not part of the first line.
+  const bool bom = source.rfind("\xEF\xBB\xBF", 0) == 0;
+  std::istringstream in(bom ? source.substr(3) : source);
   std::string raw;
   int lineNo = 0;
   out.clear();
@@ -40,7 +67,7 @@ bool ParseScript(const std::string& source, std::vector<ScriptCommand>& out, std
     ScriptCommand c{};
     c.line = lineNo;
     auto fail = [&](const std::string& why) {
-      error = "script line " + std::to_string(lineNo) + ": " + why + ": \"" + raw + "\"";
+      error = "script line " + std::to_string(lineNo) + ": " + why + ": \"" + ShownLine(raw) + "\"";
       return false;
     };
     const std::string& op = w[0];

@@ -1,8 +1,8 @@
 // Timed input scripts for the desktop program and end-to-end tests. One command a line:
 //   wait S | tap X Y | hold X Y S | swipe X1 Y1 X2 Y2 S | key back|menu | tilt X Y Z | screenshot FILE.png | quit
 // X and Y are pixels from the top-left, or fractions of the screen when written with a point and at most 1
-// ("0.5"). Blank lines and lines starting with '#' are skipped. The script feeds the same input path as a
-// person's mouse and keys.
+// ("0.5"). Blank lines, lines starting with '#' and a leading UTF-8 byte-order mark are skipped. The script
+// feeds the same input path as a person's mouse and keys.
 #pragma once
 #include <functional>
 #include <string>

@@ -31,6 +31,7 @@ std::string LocalAnalytics::EventLine(const std::string& time, const std::string
 void LocalAnalytics::SendEvent(const std::string& name, const AnalyticsParams& params) {
   std::string line = EventLine(DateTime::Now().Format("yyyy-MM-ddTHH:mm:ss"), name, params) + "\n";
   std::string path = FilePath();
+  if (!RotateFileAtCap(path, fileCap)) LogOnce(LogLevel::Warning, "analytics: cannot rotate " + path);
   std::FILE* file = std::fopen(path.c_str(), "ab");
   bool ok = file && std::fwrite(line.data(), 1, line.size(), file) == line.size();
   int err = errno;

@@ -19,9 +19,11 @@ class AnalyticsService {
 };
 
 // Lines look like {"time":"2026-01-15T12:00:00","event":"Deal","params":{"nickname":"Ana","chips":100}}.
-// A write failure logs once and the game goes on.
+// A write failure logs once and the game goes on. The file is rotated at kFileCap (one older file kept).
 class LocalAnalytics : public AnalyticsService {
  public:
+  static constexpr uint64_t kFileCap = 8u << 20;        // bytes of analytics.jsonl before it is rotated
+  uint64_t fileCap = kFileCap;                          // the cap in use (tests lower it)
   void SendEvent(const std::string& name, const AnalyticsParams& params) override;
   std::string FilePath() const;                         // <data folder>/analytics.jsonl
   static std::string EventLine(const std::string& time, const std::string& name, const AnalyticsParams& params);   // one line, no "\n"

@@ -1,5 +1,6 @@
 // The store: a typed cache in memory, committed to SQLite in one transaction per save. Opening checks
-// the file; a damaged one is moved aside and a fresh store starts, so the game always starts.
+// the file; one that SQLite reads and finds damaged is moved aside and a fresh store starts. A file that
+// cannot be opened or written (permissions, a folder in its place) is never touched: Open fails.
 //
 // Index:
 // [SECTION] State and cache
@@ -195,16 +196,19 @@ struct Attempt {
   std::string reason;
 };
 
+// Only what SQLite read and found broken counts as damage; a file it may not open or write is the
+// player's to mend (permissions, a folder in its place), and moving it aside would lose every value.
 bool IsDamageCode(int rc) {
   int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN ||
-         primary == SQLITE_PERM || primary == SQLITE_AUTH;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 Attempt Fail(sqlite3* db, int rc, const std::string& what) {
   Attempt a;
   a.result = IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
   a.reason = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  // The system's own reason ("Is a directory", "Permission denied") tells the player what to mend.
+  if (int os = db ? sqlite3_system_errno(db) : 0; os != 0) a.reason += std::string(" (") + std::strerror(os) + ")";
   return a;
 }
 
@@ -305,7 +309,7 @@ void CloseHandle(sqlite3* db) {
 }
 
 // Opens and checks the file; on success the store's handle, statements and cache are set.
-Attempt TryOpen(const std::string& path, bool& readOnly) {
+Attempt TryOpen(const std::string& path) {
   Store& s = S();
   // A file that does not start as a database is told without letting SQLite touch its companions.
   {
@@ -339,10 +343,12 @@ Attempt TryOpen(const std::string& path, bool& readOnly) {
   std::string kind;
   rc = QueryText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", kind);
   if (rc != SQLITE_OK) { Attempt a = Fail(db, rc, "cannot read the schema"); CloseHandle(db); return a; }
-  readOnly = sqlite3_db_readonly(db, "main") == 1;
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    CloseHandle(db);
+    return {OpenResult::Failed, "the file cannot be written"};
+  }
   std::string reason;
   if (kind.empty()) {
-    if (readOnly) { CloseHandle(db); return {OpenResult::Damaged, "the file is read-only"}; }
     std::string error;
     if (!Exec(db,
               "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL "
@@ -360,11 +366,6 @@ Attempt TryOpen(const std::string& path, bool& readOnly) {
 
   s.cache.clear();
   LoadRows(db, s.cache);
-  if (readOnly) {
-    // Readable but not writable: the values are kept in the cache and carried into a fresh file.
-    CloseHandle(db);
-    return {OpenResult::Damaged, "the file is read-only"};
-  }
 
   std::string mode;
   QueryText(db, "PRAGMA journal_mode=WAL", mode);
@@ -534,7 +535,7 @@ void PlayerPrefs::UseMemory() {
   ResetToMemory();
 }
 
-bool PlayerPrefs::Open(const std::string& path) {
+bool PlayerPrefs::Open(const std::string& path, std::string* error) {
   namespace fs = std::filesystem;
   // The schema's CHECK (type IN (...)) gives every written row a small temporary b-tree; without a
   // bulk page-cache allocation for each of them a save of 100 keys stays well under a millisecond.
@@ -550,36 +551,29 @@ bool PlayerPrefs::Open(const std::string& path) {
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty() && !fs::is_directory(parent, ec)) fs::create_directories(parent, ec);
 
-  bool readOnly = false;
-  Attempt attempt = TryOpen(path, readOnly);
+  // An empty file is a store that was never written (or was emptied): it starts afresh, and says so.
+  if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec)
+    LogWarning("store: " + path + " is empty; starting a fresh store in it");
+
+  Attempt attempt = TryOpen(path);
   if (attempt.result == OpenResult::Damaged && !fs::exists(path, ec)) attempt.result = OpenResult::Failed;
   if (attempt.result == OpenResult::Damaged) {
-    // Values read from a read-only file are carried into the fresh one.
-    auto carried = readOnly ? std::move(s.cache) : decltype(s.cache){};
-    s.cache.clear();
     std::string moved;
     if (MoveAside(path, moved)) {
       LogWarning("store: " + path + " cannot be used (" + attempt.reason + "); moved it to " + moved +
                  " and started a fresh store");
-      bool ignored = false;
-      attempt = TryOpen(path, ignored);
-      if (attempt.result == OpenResult::Ok && !carried.empty()) {
-        s.cache = std::move(carried);
-        for (auto& [key, e] : s.cache) MarkDirty(e);
-        Commit(false);
-        LogInfo("store: carried " + std::to_string(s.cache.size()) + " values into the fresh store");
-      } else if (attempt.result != OpenResult::Ok) {
-        s.cache = std::move(carried);
-      }
+      attempt = TryOpen(path);
     } else {
       attempt.result = OpenResult::Failed;
-      s.cache = std::move(carried);
     }
   }
   if (attempt.result != OpenResult::Ok) {
+    s.cache.clear();
     LogError("store: cannot use " + path + " (" + attempt.reason + "); values are kept in memory only this session");
+    if (error) *error = attempt.reason;
     return false;
   }
+  if (error) error->clear();
   for (auto& listener : s.openedListeners) listener(s.db);
   return true;
 }

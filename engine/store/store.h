@@ -26,7 +26,10 @@ class PlayerPrefs {
   static void Save();                                                                    // commits every pending change in one transaction
 
   static void UseMemory();                                  // commits and closes any file; an empty in-memory store
-  static bool Open(const std::string& path);                // opens (or creates) the store file, replacing the cache; false: memory only
+  // Opens (or creates) the store file, replacing the cache. A file SQLite finds damaged is moved aside and
+  // a fresh one starts; one that cannot be opened or written is left as it is: false, memory only, and
+  // the reason in `error`.
+  static bool Open(const std::string& path, std::string* error = nullptr);
   static void Close();                                      // commits and closes the file; an empty in-memory store follows
   static std::string FilePath();                            // the open file, "" for the memory store
   static void Tick();                                       // frame hook: commits when the oldest pending change is >= 1 s old

@@ -18,6 +18,12 @@ TEST(Program, BadOptionsAndScriptLinesExitWithTwo) {
       {{"--frames", "-3"}, "--frames"},
       {{"--seconds"}, "needs a value"},
       {{"--script", dir + "/missing.txt"}, "cannot read"},
+      {{"--script", dir}, "is a folder"},
+      {{"--frames", "99999999999999999999"}, "--frames"},
+      {{"--seed", "99999999999999999999"}, "--seed"},
+      {{"--seconds", "1e999"}, "--seconds"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--screenshot", ""}, "--screenshot needs a file"},
   };
   for (auto& c : cases) {
     auto r = RunProgram(Corvelle(), c.args);
@@ -28,6 +34,38 @@ TEST(Program, BadOptionsAndScriptLinesExitWithTwo) {
   auto r = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--script", dir + "/bad.txt"});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.output.find("line 2"), std::string::npos) << r.output;
+}
+
+// A screenshot that cannot be written fails the run (exit 1), and the session is still saved.
+TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  std::string dir = MakeTempDir("corvelle-noshot");
+  auto r = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--frames", "5", "--screenshot",
+                                   dir + "/missing-folder/end.png"});
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("cannot write the screenshot " + dir + "/missing-folder/end.png"), std::string::npos)
+      << r.output;
+  EXPECT_FALSE(ReadStoreInts(dir + "/prefs.sqlite3").empty()) << "the store was not saved";
+}
+
+// With no display SDL would pick a driver that shows nothing: the program says so and stops, unless
+// SDL_VIDEODRIVER asks for that driver. A windowed run that played sounds closes with exit code 0 and
+// its store saved.
+TEST(Program, NoDisplayIsToldAndAWindowWithSoundClosesCleanly) {
+  std::string dir = MakeTempDir("corvelle-display");
+  const EnvChanges noDisplay = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
+                                {"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}};
+  auto r = RunProgram(Corvelle(), {"--data-dir", dir, "--frames", "5"}, noDisplay);
+  EXPECT_NE(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("no display; use --headless"), std::string::npos) << r.output;
+
+  // Chips put down on the table sound; then the script quits, as closing the window does.
+  std::ofstream(dir + "/chips.txt") << "wait 1\ntap 311.5 1187.6\nwait 0.3\ntap 311.5 1187.6\nwait 0.5\nquit\n";
+  EnvChanges offscreen = noDisplay;
+  offscreen["SDL_VIDEODRIVER"] = "offscreen";
+  r = RunProgram(Corvelle(), {"--data-dir", dir, "--scene", "Table", "--script", dir + "/chips.txt"}, offscreen);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("render: window"), std::string::npos) << r.output;
+  EXPECT_FALSE(ReadStoreInts(dir + "/prefs.sqlite3").empty()) << "the store was not saved";
 }
 
 TEST(Program, HeadlessScriptWritesScreenshotsOfTheScreenSize) {

@@ -10,7 +10,33 @@
 #include <cstdlib>
 #include <fstream>
 
+namespace {
+[[noreturn]] void Exec(const std::string& path, const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(path.c_str(), argv.data());
+  _exit(127);
+}
+}  // namespace
+
 ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& args) {
+  return RunProgram(path, args, {});
+}
+
+int StartProgram(const std::string& path, const std::vector<std::string>& args) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    Exec(path, args);
+  }
+  return pid;
+}
+
+ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& args, const EnvChanges& env) {
   ProgramResult r;
   int fds[2];
   if (pipe(fds) != 0) return r;
@@ -20,12 +46,11 @@ ProgramResult RunProgram(const std::string& path, const std::vector<std::string>
     dup2(fds[1], 2);
     close(fds[0]);
     close(fds[1]);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(path.c_str(), argv.data());
-    _exit(127);
+    for (const auto& [name, value] : env) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+    Exec(path, args);
   }
   close(fds[1]);
   char buf[4096];

@@ -1,6 +1,7 @@
 // Runs a built program of ours with arguments (no shell) and collects its exit code and output.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ struct ProgramResult {
 };
 
 ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& args);
+// The same with changes to the environment: a name with a value sets it, a name with nullopt removes it.
+using EnvChanges = std::map<std::string, std::optional<std::string>>;
+ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& args, const EnvChanges& env);
+int StartProgram(const std::string& path, const std::vector<std::string>& args);   // runs it in the background: its pid, output dropped
 std::string BinaryDir();                       // the build folder
 std::string MakeTempDir(const std::string& prefix);
 bool ReadPngSize(const std::string& path, int& width, int& height);

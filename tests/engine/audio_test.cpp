@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -206,6 +207,30 @@ TEST(AudioMixerTest, PlaysStopsAndRestartsOnADevice) {
   AudioListener::volume = 1;
   ::unsetenv("SDL_AUDIODRIVER");
   SetLogQuiet(false);
+}
+
+// A program that ends while scene objects still hold sources that have played exits cleanly: the
+// sources go at the very end, after the audio module's own statics could be gone.
+TEST(AudioMixerDeathTest, TheProgramEndsCleanlyAfterASound) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_EXIT(
+      {
+        SetLogQuiet(true);
+        if (!Audio::Init(false)) std::exit(0);   // no device at all: nothing to show here
+        auto clip = std::make_shared<AudioClip>();
+        clip->frequency = 22050;
+        clip->samples.assign(22050, 1000);
+        for (int i = 0; i < 3; ++i) {
+          auto* source = World::Get().Create("speaker")->AddComponent<AudioSource>();
+          source->clip = clip;
+          source->Play();
+          source->PlayOneShot(clip);
+        }
+        std::exit(0);   // as a program returning from main with its scene still loaded
+      },
+      ::testing::ExitedWithCode(0), "");
+  ::unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

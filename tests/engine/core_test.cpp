@@ -1,7 +1,14 @@
 // Rounding, transforms, rotations and dates that layout and storage depend on.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/core.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/harness.h"
 #include "engine/time/time.h"
@@ -70,4 +77,35 @@ TEST(Random, SeededGeneratorsRepeatAndStayInRange) {
     EXPECT_TRUE(f >= -1 && f <= 1);
   }
   EXPECT_EQ(Random::Cosmetic().Range(5, 5), 5);
+}
+
+// The log file is rotated at its cap: one older file is kept, no line is split, the newest line is in
+// the current file, and a file already over the cap at start is rotated before it is written to.
+TEST(Log, TheLogFileIsRotatedAtItsCap) {
+  namespace fs = std::filesystem;
+  std::string templ = (fs::temp_directory_path() / "corvelle-log-XXXXXX").string();
+  const std::string dir = mkdtemp(templ.data());
+  const std::string path = dir + "/corvelle.log";
+  constexpr uint64_t kCap = 400;
+  auto lines = [](const std::string& p) {
+    std::vector<std::string> out;
+    std::ifstream in(p);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  };
+  SetLogQuiet(true);
+  std::ofstream(path) << std::string(kCap, '.') << "\n";   // a full file from an earlier run
+  SetLogFile(path, kCap);
+  for (int i = 0; i < 60; ++i) LogInfo("test: line " + std::to_string(i));
+  SetLogFile("");
+  SetLogQuiet(false);
+  EXPECT_TRUE(fs::exists(path + ".1"));
+  EXPECT_FALSE(fs::exists(path + ".2"));
+  for (const std::string& p : {path, path + ".1"}) {
+    EXPECT_LE(fs::file_size(p), kCap) << p;
+    for (const std::string& l : lines(p)) EXPECT_EQ(l.rfind("[info] test: line ", 0), 0u) << p << ": " << l;
+  }
+  ASSERT_FALSE(lines(path).empty());
+  EXPECT_EQ(lines(path).back(), "[info] test: line 59");
+  fs::remove_all(dir);
 }

@@ -1,7 +1,10 @@
 // The device layer: language from the locale, installed apps, opening addresses without a shell,
 // percent-encoding, the data folder, and the settings file.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <cstdlib>
@@ -218,6 +221,41 @@ TEST_F(PlatformTest, DataDirIsChosenAndCreated) {
   Platform::SetDataDir(dir + "/given/deeper");
   EXPECT_EQ(Platform::DataDir(), dir + "/given/deeper");
   EXPECT_TRUE(fs::is_directory(dir + "/given/deeper"));
+}
+
+// One program per data folder: a second lock on a held folder is refused and names it; a lock left by a
+// killed program does not block; a folder that cannot be made is refused with the reason.
+TEST_F(PlatformTest, TheDataFolderLockAdmitsOneProgram) {
+  const std::string data = dir + "/data";
+  std::string error;
+  ASSERT_TRUE(Platform::LockDataDir(data, error)) << error;
+  EXPECT_TRUE(fs::exists(data + "/corvelle.lock"));
+  // Another program's attempt, as an open file of its own: refused while the lock is held.
+  pid_t other = fork();
+  if (other == 0) {
+    std::string e;
+    _exit(Platform::LockDataDir(data, e) ? 0 : e.find(data) != std::string::npos && e.find("in use") != std::string::npos ? 3 : 4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "a second program got the folder or no reason";
+  Platform::UnlockDataDir();
+
+  // A program killed while it holds the lock leaves the file, not the lock.
+  pid_t killed = fork();
+  if (killed == 0) {
+    std::string e;
+    if (Platform::LockDataDir(data, e)) raise(SIGKILL);
+    _exit(1);
+  }
+  ASSERT_EQ(waitpid(killed, &status, 0), killed);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the helper did not get the lock";
+  EXPECT_TRUE(Platform::LockDataDir(data, error)) << error;
+  Platform::UnlockDataDir();
+
+  std::ofstream(dir + "/plain-file") << "not a folder";
+  EXPECT_FALSE(Platform::LockDataDir(dir + "/plain-file/data", error));
+  EXPECT_NE(error.find(dir + "/plain-file/data"), std::string::npos) << error;
 }
 
 TEST_F(PlatformTest, DisplayNameComesFromTheSettingsThenTheSystem) {

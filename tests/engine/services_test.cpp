@@ -503,6 +503,24 @@ TEST_F(ServicesTest, AnalyticsAppendsOneOrderedJsonObjectALine) {
   EXPECT_EQ(nlohmann::json::parse(lines[0])["params"]["nickname"], "Ana \"the\" dealer");
 }
 
+// Months of events cannot fill the disk: the file is rotated at its cap, keeping one older file of whole lines.
+TEST_F(ServicesTest, AnalyticsFileIsRotatedAtItsCap) {
+  Platform::SetDataDir(dir.string());
+  LocalAnalytics analytics;
+  analytics.fileCap = 500;
+  for (int i = 0; i < 40; ++i) analytics.SendEvent("Deal", {{"round", int64_t{i}}});
+  EXPECT_TRUE(fs::exists(dir / "analytics.jsonl.1"));
+  EXPECT_FALSE(fs::exists(dir / "analytics.jsonl.2"));
+  std::string last;
+  for (const char* name : {"analytics.jsonl.1", "analytics.jsonl"}) {
+    EXPECT_LT(fs::file_size(dir / name), 500u + 100u) << name;
+    std::ifstream in(dir / name);
+    for (std::string line; std::getline(in, line); last = line)
+      EXPECT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded()) << name << ": " << line;
+  }
+  EXPECT_EQ(nlohmann::json::parse(last)["params"]["round"], 39);
+}
+
 TEST_F(ServicesTest, AnalyticsWriteFailureLogsOnceAndGoesOn) {
   Platform::SetDataDir(dir.string());
   fs::create_directories(dir / "analytics.jsonl");   // a folder where the file should be

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -415,6 +416,71 @@ TEST_F(StoreTest, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(PlayerPrefs::GetInt("Cash"), 10);
     PlayerPrefs::Close();
   }
+}
+
+// The names and bytes of every file under the store's folder, to show that nothing in it changed.
+std::map<std::string, std::string> FolderContents(const std::string& dir) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    contents[entry.path().string()] = entry.is_regular_file() ? ReadBytes(entry.path().string()) : "(folder)";
+  return contents;
+}
+
+// A store the program may not open or write is the player's to mend: it is never moved aside or
+// replaced, and Open says why it failed.
+TEST_F(StoreTest, AStoreThatCannotBeOpenedIsNeverReplaced) {
+  {
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetInt("Cash", 7);
+    PlayerPrefs::Close();
+  }
+  const std::string valid = ReadBytes(path);
+  const bool root = geteuid() == 0;   // permissions do not stop root: only the folder case applies
+  struct Case {
+    const char* name;
+    bool folder;          // a folder (holding a file) where the store file should be, else the valid file
+    fs::perms perms;      // the file's permissions while it is opened
+    const char* reason;   // part of the reason given
+  } cases[] = {
+      {"a folder in the file's place", true, fs::perms::owner_all, "Is a directory"},
+      {"a file that may not be written", false, fs::perms::owner_read, "cannot be written"},
+      {"a file that may not be read", false, fs::perms::none, "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.perms != fs::perms::owner_all && root) continue;
+    fs::remove_all(path);
+    if (c.folder) {
+      fs::create_directory(path);
+      WriteBytes(path + "/notes", "mine");
+    } else {
+      WriteBytes(path, valid);
+    }
+    const auto before = FolderContents(dir);
+    fs::permissions(path, c.perms);
+    std::string error;
+    EXPECT_FALSE(PlayerPrefs::Open(path, &error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(PlayerPrefs::FilePath(), "");
+    PlayerPrefs::SetInt("Cash", 1000);   // a session from memory writes nothing
+    PlayerPrefs::Close();
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace);
+    EXPECT_TRUE(DamagedFiles().empty());
+    EXPECT_EQ(FolderContents(dir), before);
+  }
+}
+
+TEST_F(StoreTest, AnEmptyFileStartsAfreshAndSaysSo) {
+  WriteBytes(path, "");
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  EXPECT_TRUE(Logged("store: " + path + " is empty"));
+  EXPECT_TRUE(DamagedFiles().empty());
+  PlayerPrefs::SetInt("Cash", 3);
+  PlayerPrefs::Close();
+  logs.clear();
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  EXPECT_EQ(PlayerPrefs::GetInt("Cash"), 3);
+  EXPECT_FALSE(Logged("store: " + path + " is empty"));
 }
 
 TEST_F(StoreTest, OtherTablesInTheFileAreKept) {

@@ -223,7 +223,7 @@ const Factors kLessonBankerSize = {0, 0, 0, 0, 0.0215f, 0.0225f, 0.0225f, 0.023f
 
 namespace {
 
-int Lang(int language) { return language >= 0 && language < 8 ? language : 1; }
+int Lang(int language) { return lang::IsLanguage(language) ? language : lang::English; }
 
 // Chinese and Japanese carry their own punctuation; the others end in "!" for a staked winner, else ".".
 bool TakesEnding(int language) { return language != 6 && language != 7; }

@@ -179,7 +179,7 @@ engine::Routine Deck::Flush() {
   flushDisabled = flushableByTouch = false;
   clear = true;
   helpOnScreen = -1;
-  for (engine::GameObject* spark : engine::World::Get().FindGameObjectsWithTag("NaturalSpark")) KillNaturalSpark(spark);
+  for (engine::GameObject* spark : engine::World::Get().FindGameObjectsWithTag(table_names::NaturalSparkTag)) KillNaturalSpark(spark);
   if (PlayerPrefs::GetInt(keys::HelpDisabled) == 1) helpOn = false;
   for (Card* c : engine::FindObjectsOfType<Card>()) c->clear = true;
   for (Chip* c : engine::FindObjectsOfType<Chip>()) c->clear = true;

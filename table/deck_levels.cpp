@@ -10,6 +10,7 @@
 #include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "shell/data_script.h"
+#include "shell/language.h"
 #include "table/deck.h"
 #include "table/deck_texts.h"
 #include "table/level_ring.h"
@@ -85,7 +86,7 @@ const lang::Eight kVideoBonus = {
 };
 
 const LevelText& Of(const EightLevelTexts& table, int language) {
-  return table[language >= 0 && language < 8 ? language : 1];
+  return table[lang::IsLanguage(language) ? language : lang::English];
 }
 
 std::string Compose(const EightLevelTexts& table, int language, int level, const std::string& amount = "") {
@@ -127,7 +128,7 @@ void Deck::LevelStep() {
     viewPoints = 0;
     points -= static_cast<float>(100 * level);
     level += 1;
-    if (engine::GameObject* ring = engine::FindWithTag("LevelBar"))
+    if (engine::GameObject* ring = engine::FindWithTag(table_names::LevelBarTag))
       if (LifeBar* bar = ring->GetComponent<LifeBar>()) {
         bar->viewPoints = 0;
         bar->RotateOnce();

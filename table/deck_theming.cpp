@@ -117,7 +117,7 @@ void Deck::SetTheme() {
 
   // The felt theme; the rug (if any) drawn before everything else.
   theme = settings::Read(settings::kTheme);
-  engine::GameObject* rug = engine::FindWithTag("Rug");
+  engine::GameObject* rug = engine::FindWithTag(table_names::RugTag);
   engine::SpriteRenderer* rugRenderer = rug ? rug->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (rugRenderer) rugRenderer->material()->renderQueue = 1;
 
@@ -164,7 +164,7 @@ void Deck::SetTheme() {
   }
 
   // The chair, and the rug stretched on a landscape screen.
-  engine::GameObject* chair = engine::FindWithTag("Chair");
+  engine::GameObject* chair = engine::FindWithTag(table_names::ChairTag);
   if (tablet && rug) {
     engine::Transform* t = rug->transform();
     engine::Vector3 scale = t->localScale();

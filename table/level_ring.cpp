@@ -7,6 +7,7 @@
 #include "shell/shell_keys.h"
 #include "table/deck.h"
 #include "table/piece_ease.h"
+#include "table/table_keys.h"
 
 namespace {
 constexpr int kRingQueue = 4000;
@@ -49,7 +50,7 @@ void LifeBar::Awake() {
     transform()->SetLocalScale({a.x - b.x, a.y - b.y, a.z - b.z});
   }
   levelStyle->fontSize = LevelFontSize(1);
-  OnMessage("RotateOnce", [this](const engine::MessageArg&) { RotateOnce(); });
+  OnMessage(table_names::RotateOnceMessage, [this](const engine::MessageArg&) { RotateOnce(); });
 }
 
 void LifeBar::FixedUpdate() {
@@ -111,7 +112,7 @@ void LifeBar::OnGUI() {
 engine::Template MakeLevelRingTemplate(const std::string& name, const std::string& ringPicture,
                                        const std::string& buttonPicture) {
   return engine::MakeTemplate(name, [ringPicture, buttonPicture](engine::GameObject& o) {
-    o.tag = "LevelBar";
+    o.tag = table_names::LevelBarTag;
     // A faint full ring under the fill.
     engine::GameObject* track = engine::World::Get().Create("levelTrack");
     track->transform()->SetParent(o.transform(), false);

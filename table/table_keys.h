@@ -64,6 +64,15 @@ inline constexpr char SwingRetrieveShown[] = "SwingRetrieveShown";
 inline constexpr char ValueCalculationShown[] = "ValueCalculationShown";   // the coach's value lesson was shown
 }  // namespace keys
 
+// Tags and messages of the table's own objects.
+namespace table_names {
+inline constexpr char RugTag[] = "Rug";
+inline constexpr char ChairTag[] = "Chair";
+inline constexpr char LevelBarTag[] = "LevelBar";            // the level ring
+inline constexpr char NaturalSparkTag[] = "NaturalSpark";    // a natural's sparkle, ended at the table clear
+inline constexpr char RotateOnceMessage[] = "RotateOnce";    // the level ring turns once more
+}  // namespace table_names
+
 namespace events {
 inline constexpr char TableEvent[] = "Table Event";
 inline constexpr char GuiEvent[] = "GUI Event";

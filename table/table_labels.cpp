@@ -8,6 +8,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scenes/scenes.h"
 #include "engine/store/store.h"
+#include "shell/language.h"
 #include "shell/shell_keys.h"
 #include "table/table_keys.h"
 
@@ -49,7 +50,7 @@ void SetAlpha(engine::SpriteRenderer* r, float a) {
 std::string LabelSheetPath(int theme, int language) {
   int set = LabelSet(theme);
   if (set == 0) return "";
-  if (language < 0 || language > 7) language = 1;
+  if (!lang::IsLanguage(language)) language = lang::English;
   return kSheets[language][set - 1];
 }
 

@@ -13,6 +13,7 @@
 #include "table/bet_glow.h"
 #include "table/deck.h"
 #include "table/table_felt.h"
+#include "table/table_keys.h"
 #include "table/table_labels.h"
 #include "table/table_templates.h"
 
@@ -53,11 +54,11 @@ void BuildTableScene() {
 
   // The floor and the dealer's chair behind the felt (seen past its sides on a wide screen), and the shoe.
   engine::GameObject* rug = Decor("Rug", "rugRed", {0, 0, 20}, -300);
-  rug->tag = "Rug";
+  rug->tag = table_names::RugTag;
   rug->transform()->SetLocalScale({16, 8, 1});
   if (auto* r = rug->GetComponent<engine::SpriteRenderer>()) r->material()->mainTextureScale = {12, 6};
   engine::GameObject* chair = Decor("Chair", "Table/chair", {0, 7.6f, 10}, -200);
-  chair->tag = "Chair";
+  chair->tag = table_names::ChairTag;
   Decor("Shoe", "Table/shoe", {2.6f, 3.45f, 1}, -40);
 
   engine::GameObject* cameraObject = world.Create("Main Camera");

@@ -11,6 +11,7 @@
 #include "table/deck.h"
 #include "table/effects.h"
 #include "table/level_ring.h"
+#include "table/table_keys.h"
 
 namespace {
 const char* const kCardFolders[13] = {"Cards", "CardsBlack", "CardsLUX", "CardsCMYK", "CardsVintage",
@@ -53,7 +54,7 @@ void RegisterTableTemplates() {
   engine::Resources::RegisterTemplate("LevelBar", MakeLevelRingTemplate("LevelBar", "LevelBar", "Table/levelButton"));
   engine::Resources::RegisterTemplate("LevelBarBlack",
                                       MakeLevelRingTemplate("LevelBarBlack", "LevelBarBlack", "Table/levelButtonBlack"));
-  engine::Resources::RegisterTemplate("Effects/spark", MakeSparkleTemplate("spark", 0, false, "NaturalSpark"));
+  engine::Resources::RegisterTemplate("Effects/spark", MakeSparkleTemplate("spark", 0, false, table_names::NaturalSparkTag));
   engine::Resources::RegisterTemplate("Effects/dust", MakeSparkleTemplate("dust", 1, true, nullptr));
   engine::Resources::RegisterTemplate("Effects/trail", MakeTrailTemplate());
   marker = MakeRefreshTemplate();

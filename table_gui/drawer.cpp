@@ -64,7 +64,7 @@ void DrawVideoBonusPanel(Deck& d) {
 
   // The frame and the invitation.
   static constexpr float kFont[8] = {0.07f, 0.07f, 0.07f, 0.064f, 0.06f, 0.059f, 0.09f, 0.06f};
-  float f = d.language >= 0 && d.language < 8 ? kFont[d.language] : 0.07f;
+  float f = lang::IsLanguage(d.language) ? kFont[d.language] : 0.07f;
   d.styleGestureText->fontSize = engine::Mathf::RoundToInt(H * f * 0.625f);
   Box(Rect(cx - 0.25f * H, 0.25f * H, 0.5f * H, 0.5f * H), "", *d.styleInstruction);
   Label(Rect(cx - 0.21875f * H, cy - 0.35f * H * 0.625f, 0.4375f * H, 0.5f * H), d.bonusText, *d.styleGestureText);

@@ -96,12 +96,12 @@ Question QuestionLayout(Deck& d) {
   const float H = static_cast<float>(Hi);
   engine::GUIStyle& box = *d.styleInsuranceBox;
   static constexpr int kFontDivisor[8] = {0, 0, 38, 25, 32, 28, 25, 30};
-  int lang = d.language >= 0 && d.language < 8 ? d.language : 1;
-  if (kFontDivisor[lang] != 0) box.fontSize = Hi / kFontDivisor[lang];
+  const int language = lang::IsLanguage(d.language) ? d.language : lang::English;
+  if (kFontDivisor[language] != 0) box.fontSize = Hi / kFontDivisor[language];
   const int fs = box.fontSize;
   const float f = static_cast<float>(fs);
   const float sixEighths = static_cast<float>(6 * Hi / 8);
-  switch (lang) {
+  switch (language) {
     case 2: return {std::to_string(fs), Dec(f * 1.5f), 0.76f * H};
     case 3: return {std::to_string(fs / 2), Dec(f / 1.3f), sixEighths};
     case 4: return {Dec(f / 1.75f), std::to_string(fs), 0.755f * H};

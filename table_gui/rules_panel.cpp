@@ -154,7 +154,7 @@ void DrawRulesResetPrompt(Deck& d) {
   float x = static_cast<float>(std::fmod(4 * engine::Time::time, 1.4));
   SetGuiAlpha(1 - std::fabs(x - 0.7f));
   static constexpr int kDivisor[8] = {40, 30, 50, 50, 52, 52, 35, 52};
-  bool known = d.language >= 0 && d.language < 8;
+  const bool known = lang::IsLanguage(d.language);
   int lang = known ? d.language : 1;
   float k = lang == 1 ? 0.23f : 0.235f;
   d.styleEarnLabel->fontSize = Hi / kDivisor[lang];

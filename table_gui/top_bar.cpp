@@ -93,7 +93,7 @@ void DrawShoeAndCardsLeft(Deck& d) {
     int decks = RoundToInt(static_cast<float>(CutCount(d) - d.k) / 52);
     engine::GUI::Label({w - 0.14f * h + off, 0.288f * h, 0.2f * h, 0.065f * h},
                        "<size=" + std::to_string(H / 40) + ">" + std::to_string(decks) + "</size>", *d.styleEarnLabel);
-    const char* word = d.language >= 0 && d.language < 8 ? kDecksWord[d.language] : kDecksWord[1];
+    const char* word = lang::Pick(kDecksWord, d.language);
     engine::GUI::Label({w - 0.14f * h + off, 0.308f * h, 0.2f * h, 0.065f * h},
                        "<size=" + std::to_string(H / 80) + word, *d.styleEarnLabel);
     d.styleEarnLabel->fontSize = RoundToInt(0.027f * h);

@@ -7,7 +7,7 @@
 #include "app/demo_scene.h"
 #include "engine/scenes/scenes.h"
 #include "engine/store/store.h"
-#include "shell/lobby_placeholder.h"
+#include "lobby/lobby_scene.h"
 #include "shell/shell_keys.h"
 #include "shell/shell_scenes.h"
 #include "table/table_felt.h"
@@ -18,9 +18,9 @@
 
 namespace {
 
-// The lobby re-skins the kept table labels for the stored felt and language at each of its starts.
+// The lobby; the kept table labels take the stored felt and language at each of its starts.
 void BuildLobby() {
-  BuildLobbyPlaceholderScene();
+  BuildLobbyScene();
   if (TableLabels* labels = TableLabels::labelInstance)
     labels->SetPictures(engine::PlayerPrefs::GetInt(keys::Theme), engine::PlayerPrefs::GetInt(keys::Language));
 }

@@ -1,5 +1,5 @@
 // Scene data of the app shell: the start scene, the objects that live through every load, and the
-// registration of the start scene and the stand-in lobby.
+// registration of the start scene.
 #include "shell/shell_scenes.h"
 
 #include <vector>
@@ -12,7 +12,6 @@
 #include "shell/data_script.h"
 #include "shell/fade_black.h"
 #include "shell/gui_text_debug.h"
-#include "shell/lobby_placeholder.h"
 #include "shell/natural_orientation.h"
 #include "shell/shell_keys.h"
 #include "shell/start.h"
@@ -59,5 +58,4 @@ void BuildStartScene() {
 
 void RegisterShellScenes() {
   SceneManager::Register(shell_names::StartScene, shell_names::StartSceneIndex, &BuildStartScene);
-  SceneManager::Register(shell_names::MainMenuScene, shell_names::MainMenuSceneIndex, &BuildLobbyPlaceholderScene);
 }

@@ -13,7 +13,9 @@ std::string RandomScript(unsigned seed, const std::string& shot) {
   std::mt19937 rng(seed);
   auto x = [&] { return std::uniform_int_distribution<int>(0, 719)(rng); };
   auto y = [&] { return std::uniform_int_distribution<int>(0, 1279)(rng); };
-  std::string s = "wait 1\ntap 360 640\nwait 2\n";   // Play, then the table
+  // The lobby presses play by itself; Back closes the first day's bonus popup and NO answers the
+  // learning-mode question (at 720x1280), then the camera flies to the table.
+  std::string s = "wait 1\nkey back\nwait 1\ntap 484.4 888.8\nwait 4\n";
   for (int i = 0; i < 300; ++i) {
     int kind = std::uniform_int_distribution<int>(0, 19)(rng);
     if (kind < 15) s += "tap " + std::to_string(x()) + " " + std::to_string(y()) + "\n";
@@ -31,6 +33,8 @@ std::string RandomScript(unsigned seed, const std::string& shot) {
 TEST(RandomInput, ThreeHundredInputsInTwoLanguagesEndCleanly) {
   for (auto [seed, lang] : {std::pair{3u, "en"}, std::pair{8u, "ja"}}) {
     std::string dir = MakeTempDir("corvelle-random");
+    // The consent question and the fairness note are answered beforehand.
+    ASSERT_TRUE(WriteStoreInts(dir + "/prefs.sqlite3", {{"GDPRAnswered", 1}, {"GDPRConsent", 1}, {"DontShowDisclaimer2", 1}}));
     std::ofstream(dir + "/s.txt") << RandomScript(seed, dir + "/end.png");
     auto r = RunProgram(BinaryDir() + "/app/corvelle",
                         {"--headless", "--data-dir", dir, "--lang", lang, "--seed", std::to_string(seed), "--script",

@@ -98,6 +98,11 @@ std::map<std::string, int> ReadStoreInts(const std::string& path) {
 bool WriteStoreInts(const std::string& path, const std::map<std::string, int>& values) {
   sqlite3* db = nullptr;
   bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK;
+  // A store the program has not made yet gets the program's own table.
+  ok = ok && sqlite3_exec(db,
+                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+                          "('int','float','string')), value NOT NULL)",
+                          nullptr, nullptr, nullptr) == SQLITE_OK;
   sqlite3_stmt* st = nullptr;
   ok = ok && sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?, 'int', ?)", -1, &st,
                                 nullptr) == SQLITE_OK;

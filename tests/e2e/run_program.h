@@ -21,4 +21,4 @@ bool ReadPngSize(const std::string& path, int& width, int& height);
 
 // A player's store file read and written with SQLite, as any client of it would.
 std::map<std::string, int> ReadStoreInts(const std::string& path);   // the int values by key (empty if unreadable)
-bool WriteStoreInts(const std::string& path, const std::map<std::string, int>& values);  // insert or replace
+bool WriteStoreInts(const std::string& path, const std::map<std::string, int>& values);  // insert or replace (a new file gets the table)

@@ -7,6 +7,10 @@
 #include "engine/testing/harness.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/main_menu_camera.h"
+#include "engine/render/render.h"
+#include "shell/ad_service_script.h"
+#include "shell/fade_black.h"
+#include "tests/lobby/lobby_fixture.h"
 
 TEST(LobbyScene, BuildsItsCameraWithSoundsAndStyles) {
   engine::Harness harness;
@@ -22,3 +26,42 @@ TEST(LobbyScene, BuildsItsCameraWithSoundsAndStyles) {
   EXPECT_EQ(lobby->stylePlay->name, "stylePlay");
   EXPECT_TRUE(lobby->scrollBarSet);
 }
+
+namespace {
+
+class LobbySceneLaunchTest : public LobbyTest {};
+
+TEST_F(LobbySceneLaunchTest, PersistentObjectsAreMadeOnceAndSurviveEveryLoad) {
+  Launch();
+  engine::SceneManager::LoadNow("Table");
+  engine::SceneManager::LoadNow("MainMenu");
+  harness.Frame();
+  EXPECT_EQ(engine::FindObjectsOfType<DataScript>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<AdServiceScript>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<FadeBlack>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<GuiTextDebug>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<MainMenuCamera>().size(), 1u);
+}
+
+TEST_F(LobbySceneLaunchTest, ExtraPersistentObjectsAreMadeWithTheShellsOwn) {
+  static int made = 0;
+  made = 0;
+  AddPersistentObjects([] { ++made; });
+  Launch();
+  engine::SceneManager::LoadNow("MainMenu");
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(LobbySceneLaunchTest, TheLobbyKeepsItsGlowsAndMakesTheShuffleSoundFromItsTemplate) {
+  ReturningPlayer();
+  Launch();
+  ASSERT_NE(lobby->glows, nullptr);
+  EXPECT_EQ(lobby->glowsRenderer, lobby->glows->GetComponent<engine::SpriteRenderer>());
+  lobby->PlayShuffleSound();
+  engine::GameObject* shuffle = engine::FindWithTag("ShuffleSound");
+  ASSERT_NE(shuffle, nullptr);
+  lobby->PlayShuffleSound();
+  EXPECT_EQ(engine::World::Get().FindWithTag("ShuffleSound"), shuffle) << "one object, played again";
+}
+
+}  // namespace

@@ -11,9 +11,10 @@ namespace {
 
 class StartTest : public ShellTest {
  protected:
-  // Builds the start scene as a launch does; the lobby follows at the end of the first frame.
+  // Builds the start scene as a launch does; the lobby (a recorder here) follows at the end of the first frame.
   void Launch() {
     RegisterShellScenes();
+    RegisterRecorderScene("MainMenu", 1, {"MainCamera"});
     SceneManager::LoadNow("Start");
   }
 };

@@ -1,0 +1,236 @@
+// The lobby's scene start: the keys it writes, first launch against later ones, the invitations, the
+// sound switch, the captions, the play-time text, the tips and the popups it makes due.
+#include "engine/audio/audio.h"
+#include "engine/net/net.h"
+#include "engine/resources/resources.h"
+#include "shell/fade_black.h"
+#include "table/deck_texts.h"
+#include "tests/lobby/lobby_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class LobbyStartUpTest : public LobbyTest {
+ protected:
+  static void Online() { Net::SetReachabilityForTests(NetworkReachability::ReachableViaLocalAreaNetwork); }
+  // A fresh lobby start after the keys the test stored.
+  void Restart() {
+    World::Get().Clear();
+    SceneManager::Reset();
+    DataScript::ResetClassFields();
+    Launch();
+  }
+};
+
+TEST_F(LobbyStartUpTest, FirstLaunchEndsInTheLobbyWithItsStartKeys) {
+  Launch();
+  ASSERT_EQ(SceneManager::activeSceneName(), "MainMenu");
+  const struct { const char* key; int value; } expected[] = {
+      {"Level", 1}, {"HighestLevel", 1}, {"TotalRound", 1}, {"TipOfTheDay", 0}, {"BonusDate", 14},
+      {"FacebookLike", 1}, {"TwitterFollow", 1}, {"JustStarted", 0}, {"GameStartCount", 1},
+  };
+  for (const auto& e : expected) EXPECT_EQ(Int(e.key), e.value) << e.key;
+  EXPECT_EQ(DataScript::gameCount, 1);
+  EXPECT_EQ(EventCount("New Install"), 1);
+  EXPECT_EQ(EventCount("Current Cash Amount"), 1) << "the balance is reported once at the start";
+}
+
+TEST_F(LobbyStartUpTest, StartKeysKeepStoredValuesAndTheTipMovesOncePerDay) {
+  const struct { int tip, bonusDate, expectedTip; } cases[] = {
+      {5, 13, 6}, {16, 13, 0}, {5, 14, 5},   // the harness starts on the 14th
+  };
+  for (const auto& c : cases) {
+    for (auto [key, value] : {std::pair{"Level", 7}, {"HighestLevel", 6}, {"TotalRound", 40}, {"LanguageChosen", 1},
+                              {"TipOfTheDay", c.tip}, {"BonusDate", c.bonusDate}})
+      SetInt(key, value);
+    Restart();
+    EXPECT_EQ(Int("Level"), 7);
+    EXPECT_EQ(Int("HighestLevel"), 6);
+    EXPECT_EQ(Int("TotalRound"), 40);
+    EXPECT_EQ(Int("TipOfTheDay"), c.expectedTip) << c.tip << " " << c.bonusDate;
+    EXPECT_EQ(Int("BonusDate"), 14);
+  }
+}
+
+TEST_F(LobbyStartUpTest, NewDaySchedulesTheDailyRemindersOnceAllowed) {
+  SetInt("LanguageChosen", 1);
+  Launch();   // the permission answer schedules them at the first visit
+  harness.Frame();
+  EXPECT_EQ(notifications->pending.size(), 3u);
+}
+
+TEST_F(LobbyStartUpTest, CheckGamesCountsTheAppsTheStoredCountSelects) {
+  Settings::Set("installed_apps", "com.halvorn.tallowin com.brimble,calm.puzzle");
+  Launch();
+  const struct { int available; int gameCount; } cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 1}};
+  for (const auto& c : cases) {
+    SetInt("AvailableGameCount", c.available);
+    World::Get().FindWithTag("MainCamera")->SendMessage("CheckGames");
+    EXPECT_EQ(DataScript::gameCount, c.gameCount) << c.available;
+  }
+}
+
+TEST_F(LobbyStartUpTest, FirstLaunchAgainstLaterOnes) {
+  const struct {
+    int gameStartCount, totalRound, language;
+    bool helpAnswered, fairnessNote, installEvent;
+  } cases[] = {
+      {1, 0, 1, false, false, true},   // English players first see the fairness note on their second launch
+      {1, 0, 4, false, true, true},    // every other language on the first
+      {1, 3, 1, true, false, true},    // a round played already: no learning-mode question
+      {2, 0, 1, true, true, false},
+  };
+  for (const auto& c : cases) {
+    PlayerPrefs::DeleteAll();
+    SetInt("GameStartCount", c.gameStartCount - 1);   // the launch counts itself
+    SetInt("TotalRound", c.totalRound);
+    SetInt("Language", c.language);
+    SetInt("LanguageChosen", 1);
+    analytics->events.clear();
+    Restart();
+    EXPECT_EQ(lobby->gameStartCount, c.gameStartCount);
+    EXPECT_EQ(lobby->helpAnswered, c.helpAnswered) << c.gameStartCount << " " << c.totalRound;
+    EXPECT_EQ(lobby->disclaimer2OnScreen, c.fairnessNote) << c.gameStartCount << " " << c.language;
+    EXPECT_TRUE(lobby->gdprOnScreen) << "consent is due until answered";
+    EXPECT_EQ(EventCount("New Install"), c.installEvent ? 1 : 0);
+  }
+}
+
+TEST_F(LobbyStartUpTest, AtMostOneInvitationAfterTenMinutesAtTheTable) {
+  const struct {
+    const char* name;
+    int totalTime, available;
+    bool online, indicator, wrenfieldShown;
+    bool wrenfield, tallowin;
+  } cases[] = {
+      {"exactly ten minutes", 600, 3, true, true, false, false, false},
+      {"both eligible: Wrenfield first", 601, 3, true, true, false, true, false},
+      {"Wrenfield not listed", 601, 2, true, true, false, false, true},
+      {"Wrenfield shown once already", 601, 3, true, true, true, false, true},
+      {"offline", 601, 3, false, true, false, false, false},
+      {"switched off by the values file", 601, 3, true, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    PlayerPrefs::DeleteAll();
+    ReturningPlayer();
+    SetInt("TotalTime", c.totalTime);
+    SetInt("AvailableGameCount", c.available);
+    if (c.wrenfieldShown) SetInt("WrenfieldScreenShown", 1);
+    if (c.online) Online();
+    else Net::SetReachabilityForTests(NetworkReachability::NotReachable);
+    analytics->events.clear();
+    World::Get().Clear();
+    SceneManager::Reset();
+    DataScript::ResetClassFields();
+    DataScript::newGameIndicator = c.indicator;
+    RegisterLobbyScenes();
+    SetInt("JustStarted", 1);   // the first lobby visit after a launch
+    SceneManager::LoadNow("MainMenu");
+    harness.Frame();
+    lobby = FindObjectOfType<MainMenuCamera>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->showWrenfieldScreen, c.wrenfield) << c.name;
+    EXPECT_EQ(lobby->showTallowinScreen, c.tallowin) << c.name;
+    EXPECT_EQ(Int("TallowinScreenShown"), c.tallowin ? 1 : 0) << c.name;
+    EXPECT_EQ(EventCount("View Wrenfield Screen"), c.wrenfield ? 1 : 0) << c.name;
+    EXPECT_EQ(EventCount("View Corvelle Screen"), c.tallowin ? 1 : 0) << c.name;
+    EXPECT_EQ(Int("JustStarted"), 0);
+  }
+}
+
+TEST_F(LobbyStartUpTest, StoredVolumeSetsTheSound) {
+  const struct { int stored; float expected; } cases[] = {{0, 1}, {1, 0}, {2, 1}, {7, 0.5f}, {-1, 0.5f}};
+  for (const auto& c : cases) {
+    SetInt("Volume", c.stored);
+    AudioListener::volume = 0.5f;
+    Restart();
+    EXPECT_EQ(AudioListener::volume, c.expected) << c.stored;
+  }
+  AudioListener::volume = 1;
+}
+
+TEST_F(LobbyStartUpTest, PlayTimeCountsAllTheHours) {
+  const struct { int64_t seconds; const char* text; } cases[] = {
+      {0, "00:00:00"}, {3661, "01:01:01"}, {26 * 3600 + 3 * 60 + 9, "26:03:09"}, {-5, "00:00:00"}};
+  for (const auto& c : cases) EXPECT_EQ(MainMenuCamera::PlayTimeText(c.seconds), c.text) << c.seconds;
+  SetInt("TotalTime", 7384);
+  Launch();
+  EXPECT_EQ(lobby->timeText, "02:03:04");
+}
+
+TEST_F(LobbyStartUpTest, CaptionsPicturesTipsAndMoneySignFollowTheLanguage) {
+  const struct {
+    int language;
+    const char *award, *shop, *like, *unit, *logo;
+  } cases[] = {
+      {1, "A<size=36>WARDS</size>", "S<size=36>HOP</size>", "Like!", "$", "logoEng"},
+      {0, "ÖDÜLLER", "DÜKKAN", "Beğen!", "*", "logoTur"},
+      {3, "PRÉMIOS", "LOJA", "Curtir!", "$", "logoEng"},   // Portuguese shows the English logo
+      {7, "受賞暦", "ショップ", "いいね！", "$", "logoJp"},
+  };
+  for (const auto& c : cases) {
+    ReturningPlayer();
+    SetInt("Language", c.language);
+    Restart();
+    EXPECT_EQ(lobby->awardLabel, c.award);
+    EXPECT_EQ(lobby->shopLabel, c.shop);
+    EXPECT_EQ(lobby->facebookLikeLabel, c.like);
+    EXPECT_EQ(lobby->moneyUnit, c.unit);
+    EXPECT_EQ(lobby->styleLogo->normal.background, Resources::Load<Texture>(c.logo)) << c.language;
+    ASSERT_EQ(lobby->tips.size(), 17u);
+    for (size_t i = 0; i < 17; ++i) EXPECT_EQ(lobby->tips[i], lang::Pick(texts::kTips[i], c.language)) << i;
+  }
+}
+
+TEST_F(LobbyStartUpTest, ScreenIsTakenOnceAndALandscapeScreenIsMarked) {
+  ReturningPlayer();
+  Launch();
+  EXPECT_FALSE(lobby->landscape);
+  EXPECT_EQ(lobby->mainScreenOffset, 51);   // 0.04 x 1280 = 51.2
+  Screen::width = 1280;
+  Screen::height = 720;
+  harness.Frame();
+  EXPECT_EQ(lobby->screenHeight, 1280) << "not re-read while the lobby is open";
+  Restart();
+  EXPECT_TRUE(lobby->landscape);
+  EXPECT_EQ(lobby->mainScreenOffset, 29);   // 28.8
+  Screen::width = 720;
+  Screen::height = 1280;
+}
+
+TEST_F(LobbyStartUpTest, RatingIsDueOnlyOnlineWhenOfferedAndNotDeclined) {
+  const struct { bool online; int canOffer, dontRate; bool due; } cases[] = {
+      {true, 1, 0, true}, {false, 1, 0, false}, {true, 0, 0, false}, {true, 1, 1, false}};
+  for (const auto& c : cases) {
+    ReturningPlayer();
+    SetInt("CanOfferRate", c.canOffer);
+    SetInt("DontRate", c.dontRate);
+    if (c.online) Online();
+    else Net::SetReachabilityForTests(NetworkReachability::NotReachable);
+    Restart();
+    EXPECT_EQ(lobby->rateOnScreen, c.due) << c.online << c.canOffer << c.dontRate;
+  }
+}
+
+TEST_F(LobbyStartUpTest, FadeOverlayCoversTheScreenBeneathTheLobbysControls) {
+  ReturningPlayer();
+  Launch();
+  harness.Frame();
+  const auto& items = GUI::LastDisplayList().items;
+  auto overlay = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.kind == DrawItem::Kind::Texture; });
+  auto play = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.styleName == "stylePlay"; });
+  ASSERT_NE(overlay, items.end());
+  ASSERT_NE(play, items.end());
+  EXPECT_LT(overlay - items.begin(), play - items.begin());   // drawn first, so beneath
+  EXPECT_EQ(overlay->screenRect, Rect(0, 0, 720, 1280));
+  EXPECT_EQ(overlay->color, FindObjectOfType<FadeBlack>()->myGuiTexture->color);
+}
+
+TEST_F(LobbyStartUpTest, ARunStartedInTheLobbyStillGetsTheServicesObject) {
+  LoadLobby();
+  EXPECT_TRUE(DataScript::instance);
+  EXPECT_EQ(FindObjectsOfType<DataScript>().size(), 1u);
+}
+
+}  // namespace

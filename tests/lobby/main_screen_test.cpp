@@ -1,0 +1,125 @@
+// The main lobby screen: its gated buttons, the NEW! marks, the spin bonus's amount, the countdown's
+// message, the chip's lights and the edge glow.
+#include "engine/resources/resources.h"
+#include "tests/lobby/lobby_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class MainScreenTest : public LobbyTest {
+ protected:
+  void SetUp() override { MainScreen(); }
+};
+
+TEST_F(MainScreenTest, ButtonsOpenTheirScreensOnceFadedIn) {
+  struct Row {
+    const char* style;
+    int stage;
+  };
+  const Row rows[] = {{"styleHowToButton", MainMenuCamera::kStageHowToPlay},
+                      {"styleAwards", MainMenuCamera::kStageAwards},
+                      {"styleShop", MainMenuCamera::kStageThemeHub}};
+  for (const Row& r : rows) {
+    lobby->stage = MainMenuCamera::kStageMain;
+    lobby->alpha = 0;
+    lobby->useGUILayout = false;
+    harness.Frame();
+    PressStyle(r.style);
+    EXPECT_EQ(lobby->stage, MainMenuCamera::kStageMain) << r.style << " is gated by the fade";
+    Settle();
+    PressStyle(r.style);
+    EXPECT_EQ(lobby->stage, r.stage) << r.style;
+  }
+}
+
+TEST_F(MainScreenTest, HowToPlayTurnsTheLayoutOnAndLoadsItsPages) {
+  PressStyle("styleHowToButton");
+  EXPECT_TRUE(lobby->useGUILayout);
+  EXPECT_EQ(lobby->howToStepTarget, 0);
+  EXPECT_EQ(lobby->howToStep1->normal.background, Resources::Load<Texture>("HowToPlay/howToStep1"));
+  EXPECT_EQ(lobby->styleDrawing->normal.background, Resources::Load<Texture>("HowToPlay/corvelleDrawing"));
+}
+
+TEST_F(MainScreenTest, NewMarksShowUntilTheirScreenIsOpened) {
+  harness.Frame();
+  EXPECT_EQ(All("earnChipLabel").size() > 0, true);
+  int marks = 0;
+  for (const DrawItem& item : GUI::LastDisplayList().items) marks += item.plainText == "NEW!";
+  EXPECT_EQ(marks, 2);
+  PressStyle("styleShop");
+  EXPECT_EQ(IntOf("shopCheckedOut120"), 1);
+  EXPECT_EQ(EventCount("View Shop"), 1);
+  EXPECT_EQ(lobby->alphaThemeClassic, 0);
+  lobby->stage = MainMenuCamera::kStageMain;
+  harness.Frame();
+  marks = 0;
+  for (const DrawItem& item : GUI::LastDisplayList().items) marks += item.plainText == "NEW!";
+  EXPECT_EQ(marks, 1) << "only the bonuses mark stays";
+  lobby->language = 0;
+  harness.Frame();
+  EXPECT_TRUE(Drawn("YENİ"));
+}
+
+TEST_F(MainScreenTest, ACountingSpinBonusShowsItsAmountAndHidesTheTriangle) {
+  // Drawn by a pass of its own, so that the spin chip's own steps leave the values as set.
+  DataScript::gameCount = 2;
+  lobby->spinBonus = 4;
+  lobby->spinBonusFactor = 1.1f;
+  GUI::RunPasses({lobby}, {});
+  const std::string amount = "+" + lobby->FormatNumber(4 * lobby->currentLevel * 10 * 2);
+  EXPECT_TRUE(Drawn(amount)) << amount;
+  EXPECT_FALSE(DrawnStyle("styleTrianglePlay"));
+  EXPECT_EQ(All("styleWhiteGradient").size(), 4u) << "the edge glow on all four sides";
+  lobby->spinBonus = 0;
+  lobby->spinBonusFactor = 1;
+  GUI::RunPasses({lobby}, {});
+  EXPECT_TRUE(DrawnStyle("styleTrianglePlay"));
+  EXPECT_FALSE(DrawnStyle("styleWhiteGradient"));
+}
+
+TEST_F(MainScreenTest, TheCountdownButtonTellsTheTimeLeftInTheBanner) {
+  lobby->spinBonusAvailable = false;
+  harness.Frame();
+  ASSERT_TRUE(DrawnStyle("styleRedButton"));
+  PressStyle("styleRedButton");
+  const std::string countdown = lobby->spinBonusCountdown;
+  EXPECT_EQ(lobby->errorText, countdown + " left until next <b>spin bonus!</b>");
+  EXPECT_GT(lobby->errorOnScreenTimer, 2.9f);
+  harness.Run(0.5f);
+  EXPECT_TRUE(Drawn("left until next spin bonus!"));
+}
+
+TEST_F(MainScreenTest, TheChaseLightsOneLightAtATime) {
+  const struct { float flashing; float x; } cases[] = {{0.05f, -0.10125f}, {0.2f, 0.02875f}, {0.9f, -0.165f}};
+  for (const auto& c : cases) {
+    lobby->flashCount = 6;
+    lobby->flashing = c.flashing;
+    lobby->chipRot = 0;
+    GUI::RunPasses({lobby}, {});
+    auto lights = All("stylePlayGlow");
+    ASSERT_EQ(lights.size(), 1u) << c.flashing;
+    EXPECT_NEAR(lights[0]->screenRect.x, 360 + c.x * 1280, 0.5f) << c.flashing;
+  }
+  lobby->flashCount = 2;
+  GUI::RunPasses({lobby}, {});
+  EXPECT_EQ(All("stylePlayGlow").size(), 6u) << "the slow pulse lights all six";
+}
+
+TEST_F(MainScreenTest, TheLightsPulseThenChaseThenStartAgain) {
+  bool chased = false, wrapped = false;
+  for (int i = 0; i < 60 * 20; ++i) {
+    harness.Frame();
+    chased = chased || lobby->flashCount >= 5;
+    wrapped = wrapped || (chased && lobby->flashCount < 5);
+    EXPECT_LT(lobby->flashCount, 10);
+    EXPECT_GE(lobby->flashing, 0);
+    EXPECT_LE(lobby->flashing, 1);
+    EXPECT_GE(lobby->alphaNew, 0.2f - 1e-4f);
+    EXPECT_LE(lobby->alphaNew, 1.1f + 1e-4f);
+  }
+  EXPECT_TRUE(chased);
+  EXPECT_TRUE(wrapped);
+}
+
+}  // namespace

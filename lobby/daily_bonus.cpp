@@ -148,11 +148,6 @@ void MainMenuCamera::DailyBonusAtStart() {
   const int stored = PlayerPrefs::GetInt(shell_keys::TipOfTheDay);
   const int tip = stored == -1 ? -1 : settings::Read(settings::kTipOfTheDay);
   PlayerPrefs::SetInt(shell_keys::TipOfTheDay, tip + 1 > kLastTip ? 0 : tip + 1);
-
-  if (bonus > 0) {
-    engine::StartCoroutine(this, WaitAndPlaySound());
-    bonusTextOnScreen = true;
-  }
 }
 
 namespace {

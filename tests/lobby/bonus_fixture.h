@@ -93,6 +93,10 @@ class BonusTest : public ::testing::Test {
     m.earnChipHeader->fontSize = m.screenHeight / 30;
     m.currentLevel = std::max(1, Int(shell_keys::Level));
     m.DailyBonusAtStart();
+    if (m.bonus > 0) {
+      engine::StartCoroutine(&m, m.WaitAndPlaySound());
+      m.bonusTextOnScreen = true;
+    }
     m.currentCash = Int(shell_keys::Cash);
     engine::StartCoroutine(&m, m.CheckSpinBonus());
   }

@@ -44,10 +44,6 @@ const lang::Eight kVideoNotReady = {"Video henüz hazır değil!",       "Your c
                                      "Cidéo n'est pas encore prêt!",   "Ваше видео еще не готово!",
                                      "您的视频剪辑还没有准备好！",     "動画の準備がまだできていません。"};
 
-bool Reachable() {
-  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
-
 // The number of characters (not bytes) of a UTF-8 text.
 int CharacterCount(const std::string& text) {
   int n = 0;

@@ -73,32 +73,6 @@ class BonusTest : public ::testing::Test {
     lobby = engine::FindObjectOfType<MainMenuCamera>();
     ASSERT_NE(lobby, nullptr);
     harness.Frame();
-    if (lobby->screenHeight == 0) StandInStartUp();
-  }
-
-  // The parts of the scene start that these bonuses rely on, in the start-up's order, for as long as the
-  // lobby's own start-up leaves them out.
-  void StandInStartUp() {
-    MainMenuCamera& m = *lobby;
-    m.screenWidth = engine::Screen::width;
-    m.screenHeight = engine::Screen::height;
-    m.language = Int(shell_keys::Language);
-    m.moneyUnit = m.language == 0 ? "*" : "$";
-    m.gameStartCount = Int(shell_keys::GameStartCount);
-    m.CheckGames();
-    m.moment = engine::DateTime::Now();
-    m.CheckSpecialDay();
-    m.styleInsuranceBox->fontSize = m.screenHeight / 25;
-    m.earnChipLabel->fontSize = m.screenHeight / 27;
-    m.earnChipHeader->fontSize = m.screenHeight / 30;
-    m.currentLevel = std::max(1, Int(shell_keys::Level));
-    m.DailyBonusAtStart();
-    if (m.bonus > 0) {
-      engine::StartCoroutine(&m, m.WaitAndPlaySound());
-      m.bonusTextOnScreen = true;
-    }
-    m.currentCash = Int(shell_keys::Cash);
-    engine::StartCoroutine(&m, m.CheckSpinBonus());
   }
 
   // What the last repaint drew.

@@ -272,6 +272,24 @@ class MainMenuCamera : public engine::Behaviour {
   // ---------------------------------------------------------------------------------------------
   // [SECTION] Consent, how to play, rating, fairness note, invitations, about
   // ---------------------------------------------------------------------------------------------
+  int userRating = 0;                  // rating prompt: 0 until a star is chosen, then 1 to 5
+  int TextLanguage() const;            // `language` for the text tables: outside 0..7 reads English
+  void CloseRatingPopup();             // "CanOfferRate" 0, "DontRate" 1, the sound, the screen fades in
+  void DrawRateQuestion();             // every language but English: the question, YES to the store page
+  void DrawRateStars();                // English, before a star is chosen
+  void DrawRateReview();               // English, one to three stars: the review field
+  void DrawRateOnStore();              // English, four or five stars: the store's review prompt
+  void DrawRateBox(const std::string& text);   // the English steps' text box
+  bool PressRateClose();               // the English steps' close button
+  void ShowThanksBanner();             // the message banner thanking for the input
+  void DrawInvitation(bool wrenfield); // one invitation popup
+  std::string InvitationText(bool wrenfield) const;   // its box text in the language and for the games count
+  void OpenInvitedStorePage(bool wrenfield);   // the event, and the store page (or the no-connection banner)
+  void CloseInvitation(bool wrenfield);        // the popup closes and the screen fades in
+  void DrawHowToPage(int page);        // one of the seven pages at its sliding place
+  void DrawDrawingChart();             // page 6's chart, its labels and legend
+  std::string CreditsText() const;     // the about screen's credits in the language
+  void DrawCredits();                  // the credits' layout area and scroll view
 
   // ---------------------------------------------------------------------------------------------
   // [SECTION] Scene data: sounds, objects, styles

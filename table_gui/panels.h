@@ -6,6 +6,7 @@
 #include "engine/core/core.h"
 #include "engine/gui/gui.h"
 #include "shell/gui_helpers.h"
+#include "shell/maker_links.h"
 #include "table/deck_texts.h"
 
 class Deck;
@@ -30,7 +31,6 @@ void PressRulesReset(Deck& d);
 
 // The privacy face: one consent on two switches, and the policy page.
 void SetConsent(Deck& d, bool allowed);
-std::string PrivacyPolicyUrl();               // setting "privacy_url", else the maker's page
 
 // The exit screen's question: the chips the player keeps on leaving now.
 int ChipsKeptOnLeaving(const Deck& d);

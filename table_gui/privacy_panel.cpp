@@ -5,7 +5,6 @@
 
 #include "engine/gui/gui.h"
 #include "engine/platform/platform.h"
-#include "engine/platform/settings.h"
 #include "engine/store/store.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
@@ -66,8 +65,6 @@ const engine::Color kSwitchColor{1, 0.6666667f, 0.039215688f, 1};
 int R(float x) { return engine::Mathf::RoundToInt(x); }
 
 }  // namespace
-
-std::string PrivacyPolicyUrl() { return engine::Settings::Get("privacy_url", "https://corvelle.example.com/privacy"); }
 
 void SetConsent(Deck& d, bool allowed) {
   d.dataSharing = d.targetedAds = allowed;

@@ -1,0 +1,69 @@
+// The consent popup: YES records the answer and pushes the consent to the ads service at any fade; the
+// policy link waits for the fade and leaves the popup up; each language has its own notice.
+#include "engine/store/store.h"
+#include "shell/maker_links.h"
+#include "tests/lobby/screens_fixture.h"
+
+class ConsentPopupTest : public LobbyScreensTest {
+ protected:
+  void ShowConsent(int language = 1) {
+    LoadLobby(language);
+    lobby->gdprOnScreen = true;
+    harness.Frame();
+  }
+};
+
+TEST_F(ConsentPopupTest, YesInTheFirstFramesRecordsTheAnswerAndPushesConsent) {
+  ShowConsent();
+  EXPECT_FALSE(ads->consent) << "no consent before the player answers";
+  lobby->alpha = 0;
+  TapStyle("styleYes");
+  EXPECT_FALSE(lobby->gdprOnScreen);
+  EXPECT_EQ(Int(shell_keys::GDPRConsent), 1);
+  EXPECT_EQ(Int(shell_keys::GDPRAnswered), 1);
+  EXPECT_TRUE(ads->consent);
+  EXPECT_LT(lobby->alpha, 0.2f) << "the next screen fades in from 0";
+  harness.Frame();
+  EXPECT_EQ(DrawnCount("styleDataPrivacy"), 0u);
+}
+
+TEST_F(ConsentPopupTest, PolicyLinkWaitsForTheFadeAndKeepsThePopup) {
+  ShowConsent();
+  lobby->alpha = 0;
+  TapStyle("stylePrivacyButton");
+  EXPECT_TRUE(opened.empty()) << "the link acts only above alpha 0.8";
+  lobby->alpha = 1;
+  TapStyle("stylePrivacyButton");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], PrivacyPolicyUrl());
+  EXPECT_TRUE(lobby->gdprOnScreen);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(shell_keys::GDPRConsent));
+}
+
+TEST_F(ConsentPopupTest, EachLanguageShowsItsSenderLineAndCaption) {
+  const struct {
+    int language;
+    const char* message;   // words of the notice in the language
+    const char* sender;
+    const char* caption;
+  } cases[] = {
+      {0, "Gizlilik Politikamızı", "QUENBYGAMES\nGizlilik Politikası", "Gizlilik Politikası"},
+      {1, "We updated our Privacy Policy recently! By continuing to play, you agree to this update.",
+       "A message from\nQUENBYGAMES", "PRIVACY\nPOLICY"},
+      {2, "Política de Privacidad", "Mensaje de", "P. de Privacidad"},
+      {3, "Política de Privacidade", "Mensagem do", "P. de Privacidade"},
+      {4, "Politique de Confidentialité", "Message de", "P. de Confidentialité"},
+      {5, "Политику конфиденциальности", "Сообщение от", "политика\nконфиденциальности"},
+      {6, "隐私政策", "A message from", "隐私政策"},
+      {7, "個人情報保護方針", "A message from", "個人情報保護方針"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ShowConsent(c.language);
+    const std::string all = AllText();
+    EXPECT_NE(all.find(c.message), std::string::npos) << all;
+    EXPECT_NE(all.find(c.sender), std::string::npos) << all;
+    EXPECT_NE(all.find(c.caption), std::string::npos) << all;
+    engine::SceneManager::LoadNow(shell_names::MainMenuScene);
+  }
+}

@@ -1,0 +1,106 @@
+// The how-to screen: the page under the marker (and its neighbour while sliding) is drawn, the arrow
+// hides on the last page, the back button waits for the fade, and every language has its own pages.
+#include <cmath>
+#include <set>
+
+#include "tests/lobby/screens_fixture.h"
+
+class HowToPlayTest : public LobbyScreensTest {
+ protected:
+  void OpenHowTo(int language = 1) {
+    LoadLobby(language);
+    lobby->useGUILayout = true;
+    lobby->stage = MainMenuCamera::kStageHowToPlay;
+    lobby->howToStep = 0;
+    lobby->howToStepTarget = 0;
+    harness.Frame();
+  }
+  // Shows the screen at a sliding position (held there: the target follows it).
+  void ShowAt(float step) {
+    lobby->howToStep = step;
+    lobby->howToStepTarget = static_cast<int>(std::lround(step));
+    harness.Frame();
+    lobby->howToStep = step;
+    harness.Frame();
+  }
+  std::set<int> PagesDrawn() {
+    std::set<int> pages;
+    for (int i = 1; i <= 7; ++i)
+      if (DrawnCount("howToStep" + std::to_string(i)) > 0) pages.insert(i);
+    return pages;
+  }
+};
+
+TEST_F(HowToPlayTest, DrawsThePageUnderTheMarkerAndItsNeighbourWhileSliding) {
+  OpenHowTo();
+  const struct {
+    float step;
+    std::set<int> pages;
+    bool arrow;
+  } cases[] = {
+      {0, {1}, true},          {0.5f, {1, 2}, true}, {2.5f, {3, 4}, true},
+      {3, {4}, true},          {5.5f, {6, 7}, true}, {5.95f, {6, 7}, false},
+      {6, {7}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    ShowAt(c.step);
+    EXPECT_EQ(PagesDrawn(), c.pages);
+    EXPECT_EQ(DrawnCount("arrowRight"), c.arrow ? 1u : 0u);
+  }
+}
+
+TEST_F(HowToPlayTest, HalfwayBetweenTwoPagesTheMarkerIsBetweenTheirDots) {
+  OpenHowTo();
+  ShowAt(2.5f);
+  auto dots = engine::GUI::FindAllByStyle("whiteDot");
+  ASSERT_EQ(dots.size(), 8u);   // seven dots and the marker
+  const float marker = dots[7]->screenRect.center().x;
+  EXPECT_GT(marker, dots[2]->screenRect.center().x);
+  EXPECT_LT(marker, dots[3]->screenRect.center().x);
+  EXPECT_NEAR(marker, (dots[2]->screenRect.center().x + dots[3]->screenRect.center().x) / 2, 1.5f);
+  // Page 3 centred on the left edge and page 4 on the right edge, before the scale.
+  const engine::DrawItem* page3 = engine::GUI::FindByStyle("howToStep3");
+  const engine::DrawItem* page4 = engine::GUI::FindByStyle("howToStep4");
+  ASSERT_TRUE(page3 && page4);
+  EXPECT_NEAR(page3->rect.center().x, 0, 1);
+  EXPECT_NEAR(page4->rect.center().x, W(), 1);
+}
+
+TEST_F(HowToPlayTest, APositionOutsideThePagesIsClamped) {
+  OpenHowTo();
+  lobby->howToStep = 9;
+  harness.Frame();
+  EXPECT_LE(lobby->howToStep, 6.f);
+  EXPECT_EQ(PagesDrawn(), (std::set<int>{7}));
+}
+
+TEST_F(HowToPlayTest, BackWaitsForTheFadeThenReturnsToTheMainScreen) {
+  OpenHowTo();
+  lobby->scrollPosition.y = 40;
+  lobby->alpha = 0;
+  TapStyle("backButton");
+  EXPECT_EQ(lobby->stage, MainMenuCamera::kStageHowToPlay);
+  lobby->alpha = 1;
+  harness.Frame();
+  TapStyle("backButton");
+  EXPECT_EQ(lobby->stage, MainMenuCamera::kStageMain);
+  EXPECT_FALSE(lobby->useGUILayout);
+  EXPECT_EQ(lobby->scrollPosition.y, 0.f);
+}
+
+TEST_F(HowToPlayTest, EveryLanguageHasItsOwnSevenPagesAndChart) {
+  std::vector<std::string> english;
+  for (int language : {1, 0, 2, 3, 4, 5, 6, 7}) {
+    SCOPED_TRACE(language);
+    OpenHowTo(language);
+    for (int page = 0; page < 7; ++page) {
+      ShowAt(static_cast<float>(page));
+      std::string words = AllText();
+      EXPECT_NE(words.find(std::to_string(page + 1) + ")"), std::string::npos);
+      if (language == 1) english.push_back(words);
+      else EXPECT_NE(words, english[page]) << "page " << page + 1 << " is not translated";
+      if (page == 5) EXPECT_NE(words.find("H: "), std::string::npos) << "the chart's legend";
+    }
+  }
+}

@@ -1,0 +1,99 @@
+// The invitations: the icon opens the store page at every press and keeps the popup, YES opens it and
+// closes, NO only closes; without a network the banner shows instead; English says double or multiply.
+#include "engine/culture/culture.h"
+#include "engine/net/net.h"
+#include "shell/asset_script.h"
+#include "tests/lobby/screens_fixture.h"
+
+class InvitationsTest : public LobbyScreensTest {
+ protected:
+  void Invite(bool wrenfield, int language = 1) {
+    LoadLobby(language);
+    (wrenfield ? lobby->showWrenfieldScreen : lobby->showTallowinScreen) = true;
+    (wrenfield ? lobby->alphaWrenfieldScreen : lobby->alphaTallowinScreen) = 1;
+    harness.Frame();
+  }
+  void Reachable(bool on) {
+    engine::Net::SetReachabilityForTests(on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                            : engine::NetworkReachability::NotReachable);
+  }
+  size_t DownloadEvents() { return Events("Download Other App").size(); }
+};
+
+TEST_F(InvitationsTest, IconOpensTheStorePageAtEveryPressAndKeepsThePopup) {
+  Reachable(true);
+  Invite(true);
+  TapStyle("wrenfieldIcon");
+  TapStyle("wrenfieldIcon");
+  EXPECT_EQ(opened, (std::vector<std::string>(2, AssetScript::instance->moonkiteLink.thisPlatform)));
+  EXPECT_EQ(Events("Download Other App"),
+            (std::vector<std::pair<std::string, std::string>>(2, {"Monetization Event", "Main Menu Bonus"})));
+  EXPECT_TRUE(lobby->showWrenfieldScreen);
+}
+
+TEST_F(InvitationsTest, YesOpensAndClosesNoOnlyCloses) {
+  const struct {
+    bool wrenfield, reachable;
+    const char* press;
+    size_t links, events;
+    bool banner;
+  } cases[] = {
+      {true, true, "styleYes", 1, 1, false},   {false, true, "styleYes", 1, 1, false},
+      {true, false, "styleYes", 0, 1, true},   {false, false, "styleYes", 0, 1, true},
+      {true, true, "styleNo", 0, 0, false},    {false, true, "styleNo", 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.wrenfield ? "wrenfield " : "tallowin ") + c.press + (c.reachable ? "" : " offline"));
+    opened.clear();
+    analytics->events.clear();
+    Reachable(c.reachable);
+    Invite(c.wrenfield);
+    lobby->noConnectionTimer = 0;
+    TapStyle(c.press);
+    EXPECT_FALSE(c.wrenfield ? lobby->showWrenfieldScreen : lobby->showTallowinScreen);
+    EXPECT_EQ(c.wrenfield ? lobby->alphaWrenfieldScreen : lobby->alphaTallowinScreen, 0.f);
+    EXPECT_LT(lobby->alpha, 0.2f);
+    EXPECT_EQ(opened.size(), c.links);
+    if (c.links) EXPECT_EQ(opened[0], c.wrenfield ? AssetScript::instance->moonkiteLink.thisPlatform
+                                                   : AssetScript::instance->tallowinLink.thisPlatform);
+    EXPECT_EQ(DownloadEvents(), c.events);
+    EXPECT_EQ(lobby->noConnectionTimer > 2.9f, c.banner);
+  }
+}
+
+TEST_F(InvitationsTest, EnglishDoublesWithOneGameAndMultipliesWithMore) {
+  const struct {
+    int gameCount;
+    bool wrenfield;
+    const char* words;
+  } cases[] = {
+      {1, true, "Download it now to double all your bonuses!"},
+      {2, true, "Download it now to multiply all your bonuses!"},
+      {3, true, "Download it now to multiply all your bonuses!"},
+      {1, false, "Download it now to double all your bonuses!"},
+      {2, false, "Download it now to multiply all your bonuses!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gameCount);
+    Invite(c.wrenfield);
+    DataScript::gameCount = c.gameCount;
+    harness.Frame();
+    EXPECT_TRUE(Drawn(c.words)) << AllText();
+    EXPECT_TRUE(Drawn(c.wrenfield ? "MOON KITE" : "TALLOWIN!")) << AllText();
+  }
+}
+
+TEST_F(InvitationsTest, SizesUseAPointInEveryCultureAndEveryLanguageHasItsText) {
+  engine::Culture::SetCurrent("de-DE");
+  Invite(true);
+  // H/30 = 42 at 1280 high: the title is at 1.6 x 42.
+  EXPECT_NE(lobby->InvitationText(true).find("<size=67.2>"), std::string::npos) << lobby->InvitationText(true);
+  engine::Culture::SetCurrent("");
+  const std::string english[2] = {lobby->InvitationText(false), lobby->InvitationText(true)};
+  for (int language = 0; language < 8; ++language) {
+    if (language == 1) continue;
+    lobby->language = language;
+    EXPECT_NE(lobby->InvitationText(false), english[0]) << language;
+    EXPECT_NE(lobby->InvitationText(true).find("MOON"), std::string::npos) << language;
+  }
+}

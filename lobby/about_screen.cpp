@@ -8,7 +8,7 @@
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
 #include "shell/maker_links.h"
-#include "table/deck_texts.h"
+#include "shell/language.h"
 
 using engine::GUI::Box;
 using engine::GUI::Button;
@@ -17,12 +17,12 @@ using engine::Rect;
 
 namespace {
 
-const texts::Eight kAboutTitle = {
+const lang::Eight kAboutTitle = {
     "Hakkında", "About", "Información", "Informações", "Information", "Информация", "信息", "情報",
 };
-const texts::Eight kCodeCaption = {"Kod", "Code", "Código", "Código", "Code", "Код", "代码", "コード"};
-const texts::Eight kSupportCaption = {"Destek", "Support", "Apoyo", "Apoio", "Soutien", "Подд.", "支持", "サポート"};
-const texts::Eight kSupportIdCaption = {
+const lang::Eight kCodeCaption = {"Kod", "Code", "Código", "Código", "Code", "Код", "代码", "コード"};
+const lang::Eight kSupportCaption = {"Destek", "Support", "Apoyo", "Apoio", "Soutien", "Подд.", "支持", "サポート"};
+const lang::Eight kSupportIdCaption = {
     "Destek ID:", "Support ID:", "Soporte ID:", "Apoio ID:", "ID de Soutien:", "Поддержка ID:", "支持ID:", "サポートID:",
 };
 

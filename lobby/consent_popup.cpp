@@ -9,9 +9,10 @@
 #include "engine/store/store.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
+#include "shell/gui_helpers.h"
 #include "shell/maker_links.h"
 #include "shell/shell_keys.h"
-#include "table/deck_texts.h"
+#include "shell/language.h"
 
 using engine::GUI::Box;
 using engine::GUI::Button;
@@ -20,7 +21,7 @@ using engine::Rect;
 
 namespace {
 
-const texts::Eight kConsentMessage = {
+const lang::Eight kConsentMessage = {
     "<b>Gizlilik Politikamızı</b> yakın zamanda güncelledik! Oynamaya devam ederek bu güncellemeyi kabul "
     "etmiş olursunuz.",
     "We updated our <b>Privacy Policy</b> recently! By continuing to play, you agree to this update.",
@@ -36,12 +37,12 @@ const texts::Eight kConsentMessage = {
 };
 
 // The words above the maker's brand on the sender line (Turkish puts its words below the brand).
-const texts::Eight kSenderWords = {
+const lang::Eight kSenderWords = {
     "Gizlilik Politikası", "A message from", "Mensaje de", "Mensagem do", "Message de", "Сообщение от",
     "A message from", "A message from",
 };
 
-const texts::Eight kPrivacyCaption = {
+const lang::Eight kPrivacyCaption = {
     "<b>Gizlilik Politikası</b>",        "<b>PRIVACY\nPOLICY</b>",  "<b>P. de Privacidad</b>",
     "<b>P. de Privacidade</b>",          "<b>P. de Confidentialité</b>",
     "<b>политика\nконфиденциальности</b>", "<b>隐私政策</b>",         "<b>個人情報保護方針</b>",
@@ -71,7 +72,7 @@ std::string SenderLine(int language, int screenHeight) {
   const std::string brand =
       "<size=" + std::to_string(screenHeight / 22) + "><b>QUENBY</b>GAMES</size>";
   if (language == 0) return brand + "\n" + kSenderWords[0];
-  return "<size=" + std::to_string(screenHeight / 55) + ">\n" + texts::Pick(kSenderWords, language) + "</size>\n" +
+  return "<size=" + std::to_string(screenHeight / 55) + ">\n" + lang::Pick(kSenderWords, language) + "</size>\n" +
          brand;
 }
 
@@ -84,7 +85,7 @@ void MainMenuCamera::DrawConsentPopup() {
   const engine::Vector2 centre{W / 2, H / 2};
   const float scale = DataScript::scaleFactor;
 
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, alpha);
+  SetGuiAlpha(alpha);
   styleRateBox->fontSize = R(0.028f * H);
   styleRateBox->alignment = engine::TextAnchor::UpperCenter;
   earnChipLabel->fontSize = screenHeight / 55;
@@ -94,19 +95,19 @@ void MainMenuCamera::DrawConsentPopup() {
   if (at.boxFont > 0) styleRateBox->fontSize = R(at.boxFont * H);
   styleRateBox->padding.top = R(at.boxPadding * H);
   Box(Rect(W / 2 - 0.24f * H, at.boxTop * H / 8, 0.48f * H, static_cast<float>(at.boxHeight * screenHeight / 240)),
-      texts::Pick(kConsentMessage, lang), *styleRateBox);
+      lang::Pick(kConsentMessage, lang), *styleRateBox);
   Box(Rect(W / 2 - 0.145f * H, at.iconTop * H / 8, 0.05f * H, 0.05f * H), "", *styleDataPrivacy);
   Label(Rect(W / 2 - 0.06f * H, at.senderTop * H / 8, 0, 0), SenderLine(lang, screenHeight), *earnChipLabel);
   engine::GUIUtility::ScaleAroundPivot({1 / scale, 1 / scale}, centre);
 
   // The policy link and its caption sit unscaled in the bottom-left corner.
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, alpha * 0.5f);
-  Label(Rect(0.085f * H, 0.955f * H, 0, 0), texts::Pick(kPrivacyCaption, lang), *earnChipLabel);
+  SetGuiAlpha(alpha * 0.5f);
+  Label(Rect(0.085f * H, 0.955f * H, 0, 0), lang::Pick(kPrivacyCaption, lang), *earnChipLabel);
   styleRateBox->fontSize = R(0.035f * H);
   styleRateBox->padding.top = R(0.03f * H);
   earnChipLabel->fontSize = screenHeight / 27;
 
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, alpha);
+  SetGuiAlpha(alpha);
   if (Button(Rect(0.02f * H, 0.93f * H, 0.05f * H, 0.05f * H), "", *stylePrivacyButton) && alpha > 0.8f) {
     Click();
     engine::Platform::OpenURL(PrivacyPolicyUrl());

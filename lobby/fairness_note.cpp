@@ -7,7 +7,8 @@
 #include "lobby/lobby_keys.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
-#include "table/deck_texts.h"
+#include "shell/gui_helpers.h"
+#include "shell/language.h"
 
 using engine::GUI::Box;
 using engine::GUI::Button;
@@ -16,7 +17,7 @@ using engine::Rect;
 
 namespace {
 
-const texts::Eight kFairnessBody = {
+const lang::Eight kFairnessBody = {
     "Bu oyunda kartları <b>rastgele ve adil</b> bir şekilde dağıtıyoruz. Oyunlarımızın <b>kaynak kodu</b> "
     "örneğini her zaman inceleyebilirsiniz.\n\nHerhangi bir şüpheniz olursa bizimle iletişime geçin.\n\n"
     "<b>Bol şans!</b>",
@@ -50,7 +51,7 @@ void MainMenuCamera::DrawFairnessNote() {
   const float scale = DataScript::scaleFactor;
 
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, {0.5f * W, 0.5f * H});
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, alpha);
+  SetGuiAlpha(alpha);
   if (lang >= 2) Box(Rect(0.5f * W - 1.8f * H / 8, 1.75f * H / 8, 3.6f * H / 8, 1.8f * H / 8), "", *quenbyGamesLogo);
 
   earnChipLabel->alignment = engine::TextAnchor::MiddleCenter;

@@ -7,7 +7,8 @@
 #include "engine/gui/gui.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
-#include "table/deck_texts.h"
+#include "shell/gui_helpers.h"
+#include "shell/language.h"
 
 using engine::GUI::Box;
 using engine::GUI::Button;
@@ -17,7 +18,7 @@ using engine::Rect;
 namespace {
 
 // Screen titles.
-const texts::Eight kHowToTitle = {
+const lang::Eight kHowToTitle = {
     "Nasıl Oynanır?", "How To Play", "Cómo Jugar", "Como Jogar", "Façon De Jouer", "Инструкции", "说明", "説明書",
 };
 
@@ -204,15 +205,15 @@ const std::array<PageTexts, 8> kPages = {{
 }};
 
 // Page 6's chart labels and legend; the chart's cells read H (the banker draws) and S (the banker stands).
-const texts::Eight kChartBanker = {
+const lang::Eight kChartBanker = {
     "<b>Kasa</b>", "<b>Banker</b>", "<b>Banca</b>", "<b>Banca</b>", "<b>Banque</b>", "<b>Банкир</b>", "<b>庄家</b>",
     "<b>バンカー</b>",
 };
-const texts::Eight kChartPlayer = {
+const lang::Eight kChartPlayer = {
     "<b>Oyuncu</b>", "<b>Player</b>", "<b>Jugador</b>", "<b>Jogador</b>", "<b>Joueur</b>", "<b>Игрок</b>",
     "<b>闲家</b>", "<b>プレイヤー</b>",
 };
-const texts::Eight kChartLegend = {
+const lang::Eight kChartLegend = {
     "H: Kart çek      S: Dur", "H: Hit      S: Stand", "H: Pide      S: Se planta", "H: Pede      S: Para",
     "H: Tire      S: Reste",   "H: Брать      S: Стоп", "H: 补牌      S: 停牌",      "H: ヒット      S: スタンド",
 };
@@ -242,9 +243,9 @@ void MainMenuCamera::DrawHowToPlay() {
   earnChipLabel->alignment = engine::TextAnchor::UpperLeft;
 
   // The dots and the marker that slides with the pages, unscaled.
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, alpha * 0.5f);
+  SetGuiAlpha(alpha * 0.5f);
   for (int i = 0; i < 7; ++i) Box(Rect(W / 2 + (-0.095f + 0.03f * i) * H, 0.95f * H, 0.01f * H, 0.01f * H), "", *whiteDot);
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, alpha);
+  SetGuiAlpha(alpha);
   Box(Rect(W / 2 - 0.098f * H + howToStep * 0.03f * H, 0.947f * H, 0.016f * H, 0.016f * H), "", *whiteDot);
 
   const float scale = DataScript::scaleFactor;
@@ -256,12 +257,12 @@ void MainMenuCamera::DrawHowToPlay() {
 
   // The arrow blinks on a triangle wave of its own, whatever the screen's fade, until the last page.
   const float phase = std::fmod(rot * 0.05f, 2.0f);
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, 1 - std::fabs((phase < 0 ? phase + 2 : phase) - 1));
+  SetGuiAlpha(1 - std::fabs((phase < 0 ? phase + 2 : phase) - 1));
   if (howToStep < 5.9f) Box(Rect(W - 0.04f * H, 4.9f * H / 8, 0.025f * H, 0.025f * H), "", *arrowRight);
 
   earnChipLabel->fontSize = screenHeight / 27;
   earnChipLabel->alignment = engine::TextAnchor::MiddleLeft;
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, alpha);
+  SetGuiAlpha(alpha);
   if (Button(Rect(W - 0.09f * H, 0.91f * H, 0.08f * H, 0.08f * H), "", *backButton) && alpha > 0.8f) {
     scrollPosition.y = 0;
     Click();
@@ -278,9 +279,9 @@ void MainMenuCamera::DrawHowToPage(int page) {
   const StylePtr pictures[7] = {howToStep1, howToStep2, howToStep3, howToStep4, howToStep5, howToStep6, howToStep7};
   const Rect picture(X - 0.67f * H / 3, 2.2f * H / 8, 0.67f * H / 1.5f, 0.447f * H / 1.5f);
 
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, alpha * 0.5f);
+  SetGuiAlpha(alpha * 0.5f);
   Box(picture, "", *styleBlack);
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, alpha);
+  SetGuiAlpha(alpha);
   Box(picture, "", *pictures[page]);
 
   const float lineY = (page == 5 ? 2.65f : 2.7f) * H / 8 + 0.447f * H / 1.5f;

@@ -11,7 +11,8 @@
 #include "lobby/main_menu_camera.h"
 #include "shell/asset_script.h"
 #include "shell/data_script.h"
-#include "table/deck_texts.h"
+#include "shell/gui_helpers.h"
+#include "shell/language.h"
 
 using engine::GUI::Box;
 using engine::GUI::Button;
@@ -39,7 +40,7 @@ constexpr char kTallowinEnglishMultiply[] =
     "<size={A}>We also have a\n</size>{T}\n<size={D}>game!</size>\n\nDownload it now to <b>multiply</b> all "
     "your <b>bonuses!</b>";
 
-const texts::Eight kWrenfieldText = {
+const lang::Eight kWrenfieldText = {
     "<size={A}>Yeni oyunumuz\n</size>{T}\n<size={D}>çıktı!</size>\n\nHemen indir, tüm <b>bonuslarını</b> "
     "<b>katla!</b>",
     kWrenfieldEnglishDouble,
@@ -54,7 +55,7 @@ const texts::Eight kWrenfieldText = {
     "<size={A}>我们的<b>新游戏</b>\n</size>{T}\n<size={D}>上线啦！</size>\n\n立即下载，让您的<b>奖励翻倍！</b>",
     "<size={A}>新しいゲーム\n</size>{T}\n<size={D}>登場！</size>\n\n今すぐダウンロードして<b>ボーナスを倍増！</b>",
 };
-const texts::Eight kTallowinText = {
+const lang::Eight kTallowinText = {
     "<size={A}>Ayrıca bir\n</size><size={B}><b>TALLOWİN</b></size>\n<size={D}>oyunumuz var!</size>\n\nHemen "
     "indir, tüm <b>bonuslarını</b> <b>katla!</b>",
     kTallowinEnglishDouble,
@@ -72,8 +73,8 @@ const texts::Eight kTallowinText = {
     "今すぐダウンロードして<b>ボーナスを倍増！</b>",
 };
 
-const texts::Eight kYesCaption = {"EVET!", "SURE!", "SÍ", "SIM!", "OUI!", "ДА!", "是", "はい"};
-const texts::Eight kNoCaption = {"HAYIR", "NO", "NO", "NÃO", "AUCUN", "НЕТ", "没有", "いいえ"};
+const lang::Eight kYesCaption = {"EVET!", "SURE!", "SÍ", "SIM!", "OUI!", "ДА!", "是", "はい"};
+const lang::Eight kNoCaption = {"HAYIR", "NO", "NO", "NÃO", "AUCUN", "НЕТ", "没有", "いいえ"};
 
 void ReplaceAll(std::string& text, const std::string& mark, const std::string& value) {
   for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
@@ -118,7 +119,7 @@ void MainMenuCamera::DrawInvitation(bool wrenfield) {
   float& popupAlpha = wrenfield ? alphaWrenfieldScreen : alphaTallowinScreen;
   const float fade = popupAlpha;
 
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, fade);
+  SetGuiAlpha(fade);
   styleInsuranceBox->fontSize = Hi / 30;
   Box(Rect(W / 2 - 0.25f * H, 4.8f * H / 8, static_cast<float>(Hi * 120 / 240), 0.1f * H), InvitationText(wrenfield),
       *styleInsuranceBox);
@@ -128,13 +129,13 @@ void MainMenuCamera::DrawInvitation(bool wrenfield) {
   engine::GUI::color = glowColor;
   if (wrenfield) {
     const engine::Vector2 pivot{half, static_cast<float>(Hi * 3 / 8)};
-    engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, 0.5f * fade);
+    SetGuiAlpha(0.5f * fade);
     engine::GUIUtility::RotateAroundPivot(-2 * rot, pivot);
     Box(Rect(W / 2 - 0.2f * H, Hi * 3 / 8 - 0.2f * H, 0.4f * H, 0.4f * H), "", *sunburstStyle);
     engine::GUIUtility::RotateAroundPivot(2 * rot, pivot);
   } else {
     const engine::Vector2 pivot{half, 0.15f * H + Hi * 2 / 8};
-    engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, fade);
+    SetGuiAlpha(fade);
     engine::GUIUtility::RotateAroundPivot(-2 * rot, pivot);
     Box(Rect(W / 2 - 0.2f * H, Hi * 2 / 8 - 0.05f * H, 0.4f * H, 0.4f * H), "", *sunburstStyle);
     engine::GUIUtility::RotateAroundPivot(2 * rot, pivot);

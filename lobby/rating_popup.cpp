@@ -11,7 +11,8 @@
 #include "lobby/main_menu_camera.h"
 #include "shell/asset_script.h"
 #include "shell/data_script.h"
-#include "table/deck_texts.h"
+#include "shell/gui_helpers.h"
+#include "shell/language.h"
 #include "table/table_keys.h"
 
 using engine::GUI::Box;
@@ -22,7 +23,7 @@ using engine::Rect;
 namespace {
 
 // The question of every language but English (English asks for stars instead).
-const texts::Eight kRateQuestion = {
+const lang::Eight kRateQuestion = {
     "Oyunu sevdiysen <b>oy vererek</b> destek olabilir misin? : )",
     "",
     "Si te gusta el juego, ¿puedes ayudarme <b>votando?</b> : )",
@@ -55,7 +56,7 @@ void MainMenuCamera::DrawRatingPopup() {
   const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
   const float scale = DataScript::scaleFactor;
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, {W / 2, H / 2});
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, alphaRate);
+  SetGuiAlpha(alphaRate);
   styleRate->fontSize = R(0.03f * H);
 
   if (TextLanguage() != 1) {
@@ -111,7 +112,7 @@ void MainMenuCamera::DrawRateStars() {
   const float side = static_cast<float>(11 * screenHeight / 240);
   const float fade = alphaRate;
   for (int k = 1; k <= 5; ++k) {
-    engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, userRating < k ? fade * 0.3f : fade);
+    SetGuiAlpha(userRating < k ? fade * 0.3f : fade);
     if (Button(Rect(W / 2 + kStarX[k - 1] * H / 240, 4.45f * H / 8, side, side), "", *styleStar)) {
       Click();
       userRating = k;
@@ -119,7 +120,7 @@ void MainMenuCamera::DrawRateStars() {
       alphaRate = -1;   // the popup vanishes and fades in again with its next step
     }
   }
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, fade);
+  SetGuiAlpha(fade);
   if (PressRateClose()) {
     SendRatingEvent(lobby_keys::RatingAction, "0");
     CloseRatingPopup();
@@ -154,10 +155,10 @@ void MainMenuCamera::DrawRateOnStore() {
   const float side = static_cast<float>(11 * screenHeight / 240);
   const float fade = alphaRate;
   for (int k = 1; k <= 5; ++k) {
-    engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, userRating < k ? fade * 0.3f : fade);
+    SetGuiAlpha(userRating < k ? fade * 0.3f : fade);
     Box(Rect(W / 2 + kStarX[k - 1] * H / 240, 4.35f * H / 8, side, side), "", *styleStar);
   }
-  engine::GUI::color = DataScript::SetAlpha(engine::GUI::color, fade);
+  SetGuiAlpha(fade);
   const std::string rating = "Rating " + std::to_string(userRating);
   if (PressRateClose()) {
     SendRatingEvent(lobby_keys::DeclinedToRate, rating);

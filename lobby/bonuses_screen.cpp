@@ -14,6 +14,7 @@
 #include "shell/data_script.h"
 #include "shell/shell_keys.h"
 #include "shell/language.h"
+#include "shell/maker_links.h"
 #include "table/money.h"
 #include "table/money_text.h"
 #include "table/table_keys.h"
@@ -142,7 +143,7 @@ void MainMenuCamera::DrawBonuses() {
   GUI::color = DataScript::SetAlpha(GUI::color, 0.3f * alpha);
   if (GUI::Button({Wc - 1.05f * H / 8, 4.9f * H / 8, social, social}, "", *facebookButton)) {
     Click();
-    OpenLink(Settings::Get(lobby_keys::FacebookUrlSetting, "https://corvelle.example.com/facebook"),
+    OpenLink(MakerFacebookUrl(),
              lobby_keys::SocialEvent, lobby_keys::FacebookLikeEvent);
   }
   GUI::color = DataScript::SetAlpha(GUI::color, alpha);

@@ -13,6 +13,7 @@
 #include "shell/data_script.h"
 #include "shell/gui_helpers.h"
 #include "shell/language.h"
+#include "table/table_keys.h"
 
 using engine::GUI::Box;
 using engine::GUI::Button;
@@ -165,8 +166,8 @@ void MainMenuCamera::DrawInvitation(bool wrenfield) {
 }
 
 void MainMenuCamera::OpenInvitedStorePage(bool wrenfield) {
-  DataScript::Analytics::SendEvent(lobby_keys::MonetizationEvent, lobby_keys::DownloadOtherApp,
-                                   lobby_keys::MainMenuBonusLabel, 1);
+  DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::DownloadOtherApp,
+                                   lobby_keys::MainMenuBonus, 1);
   if (!Reachable()) {
     noConnectionTimer = 3;
     return;

@@ -41,8 +41,7 @@ inline constexpr char SocialEvent[] = "Social Event";
 inline constexpr char FacebookLikeEvent[] = "Facebook Like";
 inline constexpr char TwitterFollowEvent[] = "Twitter Follow";
 inline constexpr char Roulette[] = "roulette";                     // achievement: four ticks in one spin
-inline constexpr char FacebookUrlSetting[] = "facebook_url";       // the maker's social pages (corvelle.ini)
-inline constexpr char TwitterUrlSetting[] = "twitter_url";
+inline constexpr char TwitterUrlSetting[] = "twitter_url";        // the maker's other social page (corvelle.ini)
 
 // Statistics, themes, awards and reset.
 
@@ -51,14 +50,11 @@ inline constexpr char TwitterUrlSetting[] = "twitter_url";
 inline constexpr char DontShowDisclaimer2[] = "DontShowDisclaimer2";
 inline constexpr char DontRate[] = "DontRate";
 inline constexpr char SupportId[] = "GoogleUniversalAnalytics_clientID";
-inline constexpr char MonetizationEvent[] = "Monetization Event";
 inline constexpr char RatingEvent[] = "Rating Event";
 inline constexpr char DeclinedToRate[] = "Declined to Rate on Store";
 // The invitations: raised once per install each.
 inline constexpr char WrenfieldScreenShown[] = "WrenfieldScreenShown";
 inline constexpr char TallowinScreenShown[] = "TallowinScreenShown";
-inline constexpr char DownloadOtherApp[] = "Download Other App";
-inline constexpr char MainMenuBonusLabel[] = "Main Menu Bonus";
 // The rating prompt's events.
 inline constexpr char RatingAction[] = "Rating";
 inline constexpr char ReviewAction[] = "Review";

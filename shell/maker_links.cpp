@@ -19,7 +19,7 @@ bool IsPlainMailAddress(const std::string& address) {
 
 std::string PrivacyPolicyUrl() { return engine::Settings::Get("privacy_url", "https://corvelle.example.com/privacy"); }
 std::string SourceCodeUrl() { return engine::Settings::Get("source_code_url"); }
-std::string MakerFacebookUrl() { return engine::Settings::Get("facebook_url"); }
+std::string MakerFacebookUrl() { return engine::Settings::Get("facebook_url", "https://corvelle.example.com/facebook"); }
 
 std::string SupportAddress() {
   const std::string address = engine::Settings::Get("support_address");

@@ -15,13 +15,11 @@ class HowToPlayTest : public LobbyScreensTest {
     lobby->howToStepTarget = 0;
     harness.Frame();
   }
-  // Shows the screen at a sliding position (held there: the target follows it).
+  // Draws the screen at a sliding position: one GUI pass without the frame's easing towards the target.
   void ShowAt(float step) {
     lobby->howToStep = step;
     lobby->howToStepTarget = static_cast<int>(std::lround(step));
-    harness.Frame();
-    lobby->howToStep = step;
-    harness.Frame();
+    engine::GUI::RunPasses({lobby}, {});
   }
   std::set<int> PagesDrawn() {
     std::set<int> pages;

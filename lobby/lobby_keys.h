@@ -41,7 +41,8 @@ inline constexpr char SocialEvent[] = "Social Event";
 inline constexpr char FacebookLikeEvent[] = "Facebook Like";
 inline constexpr char TwitterFollowEvent[] = "Twitter Follow";
 inline constexpr char Roulette[] = "roulette";                     // achievement: four ticks in one spin
-inline constexpr char TwitterUrlSetting[] = "twitter_url";        // the maker's other social page (corvelle.ini)
+inline constexpr char FacebookUrlSetting[] = "facebook_url";       // the maker's social pages (corvelle.ini)
+inline constexpr char TwitterUrlSetting[] = "twitter_url";
 
 // Statistics, themes, awards and reset.
 

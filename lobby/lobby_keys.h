@@ -47,15 +47,6 @@ inline constexpr char TwitterUrlSetting[] = "twitter_url";
 // Statistics, themes, awards and reset.
 
 // Consent, how to play, rating, fairness note, invitations, about.
-// (Until the frame's shared names land: the keys the Back key and the logo share with these screens.)
-inline constexpr char DontShowDisclaimer2[] = "DontShowDisclaimer2";
-inline constexpr char DontRate[] = "DontRate";
-inline constexpr char SupportId[] = "GoogleUniversalAnalytics_clientID";
-inline constexpr char RatingEvent[] = "Rating Event";
-inline constexpr char DeclinedToRate[] = "Declined to Rate on Store";
-// The invitations: raised once per install each.
-inline constexpr char WrenfieldScreenShown[] = "WrenfieldScreenShown";
-inline constexpr char TallowinScreenShown[] = "TallowinScreenShown";
 // The rating prompt's events.
 inline constexpr char RatingAction[] = "Rating";
 inline constexpr char ReviewAction[] = "Review";

@@ -272,7 +272,6 @@ class MainMenuCamera : public engine::Behaviour {
   // ---------------------------------------------------------------------------------------------
   // [SECTION] Consent, how to play, rating, fairness note, invitations, about
   // ---------------------------------------------------------------------------------------------
-  int userRating = 0;                  // rating prompt: 0 until a star is chosen, then 1 to 5
   int TextLanguage() const;            // `language` for the text tables: outside 0..7 reads English
   void CloseRatingPopup();             // "CanOfferRate" 0, "DontRate" 1, the sound, the screen fades in
   void DrawRateQuestion();             // every language but English: the question, YES to the store page

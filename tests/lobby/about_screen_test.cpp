@@ -22,14 +22,14 @@ TEST_F(AboutScreenTest, LinksWaitForTheFadeButTheLogoActsAtOnce) {
   engine::PlayerPrefs::SetString(lobby_keys::SupportId, "55.66");
   OpenAbout();
   lobby->alpha = 0;
-  for (const char* style : {"styleCodeButton", "styleSupportButton", "backButton"}) TapStyle(style);
+  for (const char* style : {"styleCodeButton", "styleSupportButton", "backButton"}) PressStyle(style);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(lobby->stage, MainMenuCamera::kStageAbout);
-  TapStyle("quenbyGamesLogo");
+  PressStyle("quenbyGamesLogo");
   EXPECT_EQ(opened, (std::vector<std::string>{"https://facebook.example/quenby"}));
   lobby->alpha = 1;
-  TapStyle("styleCodeButton");
-  TapStyle("styleSupportButton");
+  PressStyle("styleCodeButton");
+  PressStyle("styleSupportButton");
   EXPECT_EQ(opened, (std::vector<std::string>{
                         "https://facebook.example/quenby", "https://quenby.example/corvelle/shuffle",
                         "mailto:help@quenby.example?subject=Corvelle%21%20-%20SupportID%3A%2055.66"}));
@@ -37,7 +37,7 @@ TEST_F(AboutScreenTest, LinksWaitForTheFadeButTheLogoActsAtOnce) {
 
 TEST_F(AboutScreenTest, FreshInstallMailsThePrefixAloneAndTheFieldShowsNothing) {
   OpenAbout();
-  TapStyle("styleSupportButton");
+  PressStyle("styleSupportButton");
   EXPECT_EQ(opened, (std::vector<std::string>{"mailto:help@quenby.example?subject=Corvelle%21%20-%20SupportID%3A%20"}));
   const engine::DrawItem* field = nullptr;
   for (const engine::DrawItem& item : engine::GUI::LastDisplayList().items)
@@ -66,7 +66,7 @@ TEST_F(AboutScreenTest, BackReturnsToTheTopAndKeepsAGlide) {
   lobby->scrollPosition.y = 120;
   lobby->lastScrollSpeed = 7;
   harness.Frame();
-  TapStyle("backButton");
+  PressStyle("backButton");
   EXPECT_EQ(lobby->stage, MainMenuCamera::kStageMain);
   EXPECT_EQ(lobby->scrollPosition.y, 0.f);
   EXPECT_FALSE(lobby->useGUILayout);

@@ -8,32 +8,37 @@ class ConsentPopupTest : public LobbyScreensTest {
  protected:
   void ShowConsent(int language = 1) {
     LoadLobby(language);
+    engine::PlayerPrefs::DeleteKey(shell_keys::GDPRConsent);
+    engine::PlayerPrefs::DeleteKey(shell_keys::GDPRAnswered);
     lobby->gdprOnScreen = true;
     harness.Frame();
   }
 };
 
-TEST_F(ConsentPopupTest, YesInTheFirstFramesRecordsTheAnswerAndPushesConsent) {
-  ShowConsent();
-  EXPECT_FALSE(ads->consent) << "no consent before the player answers";
-  lobby->alpha = 0;
-  TapStyle("styleYes");
+TEST_F(ConsentPopupTest, FirstLaunchAsksFirstAndYesInTheFirstFramesRecordsAndPushesConsent) {
+  Launch();
+  harness.Frame();
+  ASSERT_TRUE(lobby->gdprOnScreen);
+  EXPECT_TRUE(DrawnStyle("styleDataPrivacy")) << "the popup is in front of every other";
+  EXPECT_FALSE(ads->consent) << "no data sharing before the player answers";
+  EXPECT_LT(lobby->alpha, 0.8f);
+  PressStyle("styleYes");
   EXPECT_FALSE(lobby->gdprOnScreen);
   EXPECT_EQ(Int(shell_keys::GDPRConsent), 1);
   EXPECT_EQ(Int(shell_keys::GDPRAnswered), 1);
   EXPECT_TRUE(ads->consent);
   EXPECT_LT(lobby->alpha, 0.2f) << "the next screen fades in from 0";
   harness.Frame();
-  EXPECT_EQ(DrawnCount("styleDataPrivacy"), 0u);
+  EXPECT_FALSE(DrawnStyle("styleDataPrivacy"));
 }
 
 TEST_F(ConsentPopupTest, PolicyLinkWaitsForTheFadeAndKeepsThePopup) {
   ShowConsent();
   lobby->alpha = 0;
-  TapStyle("stylePrivacyButton");
+  PressStyle("stylePrivacyButton");
   EXPECT_TRUE(opened.empty()) << "the link acts only above alpha 0.8";
   lobby->alpha = 1;
-  TapStyle("stylePrivacyButton");
+  PressStyle("stylePrivacyButton");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], PrivacyPolicyUrl());
   EXPECT_TRUE(lobby->gdprOnScreen);

@@ -24,7 +24,7 @@ TEST_F(FairnessNoteTest, OkClosesTheNoteForGoodAtAnyFade) {
     harness.Frame();
     EXPECT_EQ(DrawnCount("quenbyGamesLogo") > 0, c.logo);
     EXPECT_NE(AllText().find(c.words), std::string::npos) << AllText();
-    TapStyle("styleYes");
+    PressStyle("styleYes");
     EXPECT_FALSE(lobby->disclaimer2OnScreen);
     EXPECT_EQ(Int(lobby_keys::DontShowDisclaimer2), 1);
     harness.Frame();

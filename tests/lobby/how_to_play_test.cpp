@@ -77,11 +77,11 @@ TEST_F(HowToPlayTest, BackWaitsForTheFadeThenReturnsToTheMainScreen) {
   OpenHowTo();
   lobby->scrollPosition.y = 40;
   lobby->alpha = 0;
-  TapStyle("backButton");
+  PressStyle("backButton");
   EXPECT_EQ(lobby->stage, MainMenuCamera::kStageHowToPlay);
   lobby->alpha = 1;
   harness.Frame();
-  TapStyle("backButton");
+  PressStyle("backButton");
   EXPECT_EQ(lobby->stage, MainMenuCamera::kStageMain);
   EXPECT_FALSE(lobby->useGUILayout);
   EXPECT_EQ(lobby->scrollPosition.y, 0.f);

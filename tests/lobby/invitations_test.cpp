@@ -23,8 +23,8 @@ class InvitationsTest : public LobbyScreensTest {
 TEST_F(InvitationsTest, IconOpensTheStorePageAtEveryPressAndKeepsThePopup) {
   Reachable(true);
   Invite(true);
-  TapStyle("wrenfieldIcon");
-  TapStyle("wrenfieldIcon");
+  PressStyle("wrenfieldIcon");
+  PressStyle("wrenfieldIcon");
   EXPECT_EQ(opened, (std::vector<std::string>(2, AssetScript::instance->moonkiteLink.thisPlatform)));
   EXPECT_EQ(Events("Download Other App"),
             (std::vector<std::pair<std::string, std::string>>(2, {"Monetization Event", "Main Menu Bonus"})));
@@ -49,7 +49,7 @@ TEST_F(InvitationsTest, YesOpensAndClosesNoOnlyCloses) {
     Reachable(c.reachable);
     Invite(c.wrenfield);
     lobby->noConnectionTimer = 0;
-    TapStyle(c.press);
+    PressStyle(c.press);
     EXPECT_FALSE(c.wrenfield ? lobby->showWrenfieldScreen : lobby->showTallowinScreen);
     EXPECT_EQ(c.wrenfield ? lobby->alphaWrenfieldScreen : lobby->alphaTallowinScreen, 0.f);
     EXPECT_LT(lobby->alpha, 0.2f);

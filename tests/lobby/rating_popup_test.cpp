@@ -16,7 +16,7 @@ class RatingPopupTest : public LobbyScreensTest {
     harness.Frame();
   }
   void ChooseStars(int stars) {
-    TapStyle("styleStar", static_cast<size_t>(stars - 1));
+    PressStyle("styleStar", static_cast<size_t>(stars - 1));
     ASSERT_EQ(lobby->userRating, stars);
     lobby->alphaRate = 1;
     harness.Frame();
@@ -57,7 +57,7 @@ TEST_F(RatingPopupTest, EnglishWaysOutSendTheirEvents) {
       EXPECT_EQ(Events("Rating"), (Pairs{{"Rating Event", std::to_string(c.stars)}}));
     }
     if (c.typed) lobby->userReview = c.typed;
-    TapStyle(c.press);
+    PressStyle(c.press);
     ExpectClosedForGood();
     EXPECT_EQ(Events(c.action), (Pairs{{"Rating Event", c.label}}));
     EXPECT_EQ(lobby->errorText == thanks && lobby->errorOnScreenTimer > 2.9f, c.thanked);
@@ -70,7 +70,7 @@ TEST_F(RatingPopupTest, EnglishWaysOutSendTheirEvents) {
 TEST_F(RatingPopupTest, ChoosingAStarRestartsTheFadeAndLeadsToTheNextStep) {
   ShowRating();
   EXPECT_TRUE(Drawn("How would you rate our game?"));
-  TapStyle("styleStar", 1);
+  PressStyle("styleStar", 1);
   EXPECT_EQ(lobby->userRating, 2);
   EXPECT_LT(lobby->alphaRate, 0.f);
   harness.Frame();
@@ -88,7 +88,7 @@ TEST_F(RatingPopupTest, OtherLanguagesAskOnceAndOnlyYesOpensTheStorePage) {
       analytics->events.clear();
       ShowRating(language);
       EXPECT_EQ(DrawnCount("styleStar"), 0u);
-      TapStyle(yes ? "styleYes" : "styleNo");
+      PressStyle(yes ? "styleYes" : "styleNo");
       ExpectClosedForGood();
       EXPECT_EQ(opened, yes ? std::vector<std::string>{"market://details?id=com.quenbygames.corvelle"}
                             : std::vector<std::string>{});

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   }
 
   // The data folder is this program's alone while it runs, and a session that could not be saved is
-  // not started: both stop the program before anything in the folder is touched.
+  // not started: both stop the program before its store or log is touched.
   Platform::SetDataDir(o.dataDir);
   const std::string dataDir = Platform::DataDir();
   if (!Platform::LockDataDir(dataDir, error)) {

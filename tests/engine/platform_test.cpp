@@ -231,14 +231,16 @@ TEST_F(PlatformTest, TheDataFolderLockAdmitsOneProgram) {
   ASSERT_TRUE(Platform::LockDataDir(data, error)) << error;
   EXPECT_TRUE(fs::exists(data + "/corvelle.lock"));
   // Another program's attempt, as an open file of its own: refused while the lock is held.
+  // Its exit code: 0 it got the lock, 1 refused naming the folder in use, 2 refused for another reason.
   pid_t other = fork();
   if (other == 0) {
     std::string e;
-    _exit(Platform::LockDataDir(data, e) ? 0 : e.find(data) != std::string::npos && e.find("in use") != std::string::npos ? 3 : 4);
+    if (Platform::LockDataDir(data, e)) _exit(0);
+    _exit(e.find("the data folder " + data + " is in use") != std::string::npos ? 1 : 2);
   }
   int status = 0;
   ASSERT_EQ(waitpid(other, &status, 0), other);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "a second program got the folder or no reason";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "a second program got the folder or no reason";
   Platform::UnlockDataDir();
 
   // A program killed while it holds the lock leaves the file, not the lock.

@@ -22,14 +22,18 @@ using engine::PlayerPrefs;
 void Deck::FixedUpdate() {
   float step = engine::Time::deltaTime;   // the fixed step's length inside FixedUpdate
 
-  // The table rules panel's commission text. The number's text depends on the rate alone, so it is
-  // formed again only when the rate changes.
+  // The table rules panel's commission text, with the culture's decimal mark like every number shown.
+  // The text depends on the rate and the mark alone, so it is formed again only when one of them changes.
   static int textRate = -1;
-  static std::string rateText;
+  static std::string textMark, rateText;
   int rate = CommissionRate();
-  if (rate != textRate) {
+  std::string mark = engine::Culture::DecimalMark();
+  if (rate != textRate || mark != textMark) {
     rateText = engine::Culture::FloatToString(static_cast<float>(rate) / 100.0f);
+    std::string::size_type point = rateText.find('.');
+    if (point != std::string::npos) rateText.replace(point, 1, mark);
     textRate = rate;
+    textMark = mark;
   }
   commissionString = "% " + rateText + " ~";
 

@@ -192,8 +192,9 @@ engine::GameObject* CreateTableLabels() {
   labels->betCirclePairPlayer = piece("betCirclePairPlayer", circle, BetSpotLayoutPoint(3), 0.75f, -50);
   labels->betCirclePairBanker = piece("betCirclePairBanker", circle, BetSpotLayoutPoint(4), 0.75f, -50);
   labels->tieString = piece("tieString", sheetSprite(1), {0, -4.1f + kCircleLift, 1}, 0.6f, -50);
-  labels->playerPairString = piece("playerPairString", sheetSprite(0), {-2, -1.72f + kCircleLift, 1}, 0.3f, -50);
-  labels->dealerPairString = piece("dealerPairString", sheetSprite(0), {2, -1.72f + kCircleLift, 1}, 0.3f, -50);
+  // The pair words sit under their circles, like the tie's, clear of the pair amounts above the circles.
+  labels->playerPairString = piece("playerPairString", sheetSprite(0), {-2, -2.78f + kCircleLift, 1}, 0.3f, -50);
+  labels->dealerPairString = piece("dealerPairString", sheetSprite(0), {2, -2.78f + kCircleLift, 1}, 0.3f, -50);
   // The tie circle's own colour: a soft white.
   labels->betCircleTie->GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 200 / 255.f};
   world.EndDeferredAwake();

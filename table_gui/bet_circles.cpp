@@ -1,12 +1,15 @@
 // The lower half of the betting overlay: the Deal button with its take-back hints, the amount above every
 // spot that holds chips, the five buttons over the bet circles and the ring that grows while the player
 // holds the selected circle.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/culture/culture.h"
 #include "engine/gui/gui.h"
 #include "table/deck.h"
 #include "table_gui/table_gui_layers.h"
+#include "table_gui/text_fit.h"
 
 namespace table_gui {
 
@@ -69,6 +72,38 @@ void DrawPointer(Deck& d, const engine::GUIStyle& style) {
   engine::GUI::Box({x, h - c.y - 0.12f * h, width, 0.075f * h}, "", style);
 }
 
+// Where an amount's text is centred across: right of the Player circle, over Tie and the pairs, left of
+// the Banker circle (the boxes' middles).
+float AmountCentreX(const Deck& d, int spot) {
+  const float h = Hf(d), side = static_cast<float>(d.screenHeight / 10);
+  const float x = SpotPoint(d, spot).x;
+  return spot == Deck::Player ? x + side / 2 : spot == Deck::Banker ? x - side / 2 : x - 0.05f * h + side / 2;
+}
+
+// The width an amount may take: on the Player, Tie and Banker row it stays clear of the neighbours that
+// also show an amount, so eight-digit amounts side by side never run into one another; the pair amounts
+// stay clear of the Deal button between them.
+float AmountRoom(const Deck& d, int spot) {
+  const float side = static_cast<float>(d.screenHeight / 10);
+  if (spot == Deck::PairPlayer || spot == Deck::PairBanker) return 0.8f * side;
+  float room = 1.3f * side;
+  for (int other = Deck::Player; other <= Deck::Banker; ++other)
+    if (other != spot && d.SpotBet(other) != 0)
+      room = std::min(room, std::fabs(AmountCentreX(d, other) - AmountCentreX(d, spot)) - 0.06f * side);
+  return room;
+}
+
+// The amounts are bare text around this fraction of their box's height: low in the box, just above the
+// printed circle and below the take-back hints; the pair amounts a little higher, beside the hints.
+constexpr float kAmountMiddle = 0.9f;
+constexpr float kPairAmountMiddle = 0.85f;
+
+// The top of the Player, Tie and Banker amounts' line: its middle less about half a line of their text.
+float AmountTextTop(const Deck& d) {
+  const float h = Hf(d), side = static_cast<float>(d.screenHeight / 10);
+  return h - SpotPoint(d, Deck::Player).y - 0.245f * h + (kAmountMiddle - 0.16f) * side;
+}
+
 void DrawTakeBackHint(Deck& d) {
   const int H = d.screenHeight;
   const float h = Hf(d), half = static_cast<float>(d.screenWidth / 2);
@@ -77,18 +112,32 @@ void DrawTakeBackHint(Deck& d) {
   const bool hold = !tap && d.showRetrieveAll && d.cash >= 1 && d.roundCount >= 1 && d.chipOnTable >= 5;
   const bool swing = !tap && !hold && !d.showRetrieveAll && d.showSwingRetrieve && d.cash >= 1 &&
                      d.roundCount >= 1 && d.chipOnTable >= 3;
+  // A hint wraps between the pair amounts that are shown beside it, and one that would wrap past its box
+  // or down into the amounts' line is set smaller (it is centred in its box, so its room is twice the
+  // distance from the box's middle to that line).
+  auto hint = [&](const engine::Rect& box, const char* text, int size) {
+    const engine::RectOffset padding = label.padding;
+    float side = 0;
+    if (d.SpotBet(Deck::PairPlayer) != 0)
+      side = AmountCentreX(d, Deck::PairPlayer) + AmountRoom(d, Deck::PairPlayer) / 2 - box.x;
+    if (d.SpotBet(Deck::PairBanker) != 0)
+      side = std::max(side, box.x + box.width - AmountCentreX(d, Deck::PairBanker) + AmountRoom(d, Deck::PairBanker) / 2);
+    label.padding.left = label.padding.right = std::max(padding.left, engine::Mathf::RoundToInt(std::max(0.0f, side)));
+    const float middle = box.y + box.height / 2;
+    const float room = std::min(box.height, 2 * (AmountTextTop(d) - middle));
+    label.fontSize = FitHeight(label, text, box.width, room, size);
+    engine::GUI::Label(box, text, label);
+    label.padding = padding;
+  };
   if (tap || hold) {
     d.dealOffset = 1;
-    label.fontSize = H / 40;
-    engine::GUI::Label({half - 1.25f * h / 8, 4.15f * h / 8, 2.5f * h / 8, 0.68f * h / 8},
-                       lang::Pick(tap ? kHintRetrieve : kHintRetrieveAll, d.language), label);
+    hint({half - 1.25f * h / 8, 4.15f * h / 8, 2.5f * h / 8, 0.68f * h / 8},
+         lang::Pick(tap ? kHintRetrieve : kHintRetrieveAll, d.language), H / 40);
     DrawPointer(d, tap ? *d.bettingStyle : *d.hitStyle);
   } else if (swing) {
     d.dealOffset = 1;
-    label.fontSize = H / 42;
     label.wordWrap = true;
-    engine::GUI::Label({half - 1.15f * h / 8, 4.1f * h / 8, 1.7f * h / 8, 0.68f * h / 8},
-                       lang::Pick(kHintSwingRetrieve, d.language), label);
+    hint({half - 1.15f * h / 8, 4.1f * h / 8, 1.7f * h / 8, 0.68f * h / 8}, lang::Pick(kHintSwingRetrieve, d.language), H / 42);
     engine::GUI::Box({half + 0.65f * h / 8, 4.15f * h / 8, 0.5f * h / 8, 0.5f * h / 8}, "", *d.styleSwingRetrieve);
   }
 }
@@ -146,7 +195,12 @@ void DrawDealBlock(Deck& d) {
 void DrawBetAmounts(Deck& d) {
   const int H = d.screenHeight;
   const float h = Hf(d), side = static_cast<float>(H / 10);
-  d.styleBet->alignment = engine::TextAnchor::MiddleCenter;
+  engine::GUIStyle& style = *d.styleBet;
+  style.alignment = engine::TextAnchor::MiddleCenter;
+  // The amount is bare text low in its box (its padding leaves the box's lower part for the text); its
+  // size shrinks where the room asks for it.
+  const int fontSize = style.fontSize;
+  style.padding.bottom = 0;
   const std::string unit = "<size=" + std::to_string(H / 45) + (d.language == 0 ? ">* </size>" : ">$</size>");
   for (int spot = 0; spot < 5; ++spot) {
     const int amount = d.SpotBet(spot);
@@ -154,11 +208,16 @@ void DrawBetAmounts(Deck& d) {
     const engine::Vector3 c = SpotPoint(d, spot);
     const float top = h - c.y - (spot <= Deck::Banker ? 0.245f : 0.23f) * h;
     const float left = spot == Deck::Player ? c.x : spot == Deck::Banker ? c.x - side : c.x - 0.05f * h;
+    const std::string text = unit + engine::Culture::FormatN0(amount);
+    const float middle = spot <= Deck::Banker ? kAmountMiddle : kPairAmountMiddle;
+    style.padding.top = engine::Mathf::RoundToInt((2 * middle - 1) * side);
+    style.fontSize = FitWidth(style, text, AmountRoom(d, spot), fontSize);
     if (spot == d.selectedBetCircle)
       ScaleAroundPivot({d.betScale, d.betScale}, {left + side / 2, top + side / 2});
-    engine::GUI::Box({left, top, side, side}, unit + engine::Culture::FormatN0(amount), *d.styleBet);
+    engine::GUI::Box({left, top, side, side}, text, style);
     d.ResetScale();
   }
+  style.fontSize = fontSize;
   SetGuiAlpha(1);
 }
 

@@ -113,7 +113,12 @@ void DrawVideoBonusPanel(Deck& d) {
   if (d.adNotAvailableTimer > 0) {
     float p = 0.7f - std::fabs(static_cast<float>(std::fmod(4 * engine::Time::time, 1.4)) - 0.7f);
     SetGuiAlpha(0.3f + p);
+    // The message hangs below its line rather than round it: centred on the line, its upper half would
+    // lie under the top bar, which is drawn later.
+    const engine::TextAnchor anchor = d.styleEarnLabel->alignment;
+    d.styleEarnLabel->alignment = engine::TextAnchor::UpperCenter;
     Label(Rect(-shift, 0.1f * H / 8 + 0.25f * H / 8 * 0.625f, W, 1), d.errorText, *d.styleEarnLabel);
+    d.styleEarnLabel->alignment = anchor;
     SetGuiAlpha(1);
   }
 

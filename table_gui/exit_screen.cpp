@@ -17,6 +17,8 @@
 #include "table/money_text.h"
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
+#include "table_gui/table_gui_layers.h"
+#include "table_gui/text_fit.h"
 
 namespace table_gui {
 
@@ -84,22 +86,15 @@ std::vector<std::string> Split(const std::string& text, char by) {
 
 std::string Dec(float x) { return engine::Culture::FloatToString(x); }
 
-// The quit question's sizes per language: the style's font (0 keeps it), s1 and s2 written into the
-// size tags, and the box's offset.
+// The quit question's sizes per language at the style's font size fs: s1 and s2 written into the size
+// tags, and the box's offset.
 struct Question {
   std::string s1, s2;
   float y0;
 };
 
-Question QuestionLayout(Deck& d) {
-  const int Hi = d.screenHeight;
-  const float H = static_cast<float>(Hi);
-  engine::GUIStyle& box = *d.styleInsuranceBox;
-  static constexpr int kFontDivisor[8] = {0, 0, 38, 25, 32, 28, 25, 30};
-  const int language = lang::IsLanguage(d.language) ? d.language : lang::English;
-  if (kFontDivisor[language] != 0) box.fontSize = Hi / kFontDivisor[language];
-  const int fs = box.fontSize;
-  const float f = static_cast<float>(fs);
+Question QuestionSizes(int language, int fs, int Hi) {
+  const float H = static_cast<float>(Hi), f = static_cast<float>(fs);
   const float sixEighths = static_cast<float>(6 * Hi / 8);
   switch (language) {
     case 2: return {std::to_string(fs), Dec(f * 1.5f), 0.76f * H};
@@ -110,6 +105,43 @@ Question QuestionLayout(Deck& d) {
     case 7: return {std::to_string(fs / 2), Dec(f / 1.3f), sixEighths};
     default: return {std::to_string(fs / 3), Dec(f / 1.3f), sixEighths};   // Turkish, English
   }
+}
+
+int QuestionLanguage(const Deck& d) { return lang::IsLanguage(d.language) ? d.language : lang::English; }
+
+// The question's font by language (Turkish and English keep the style's own).
+int QuestionFont(const Deck& d) {
+  static constexpr int kFontDivisor[8] = {0, 0, 38, 25, 32, 28, 25, 30};
+  const int divisor = kFontDivisor[QuestionLanguage(d)];
+  return divisor != 0 ? d.screenHeight / divisor : d.styleInsuranceBox->fontSize;
+}
+
+std::string QuestionText(const Deck& d, int fs) {
+  const Question q = QuestionSizes(QuestionLanguage(d), fs, d.screenHeight);
+  return std::string(lang::Pick(panel_texts::kExitQuestion, d.language)) + q.s1 + ">\n\n</size><size=" + q.s2 +
+         lang::Pick(kMoneyLabel, d.language) + engine::Culture::FormatN0(ChipsKeptOnLeaving(d)) + "</size>";
+}
+
+// The quit question, box and text. On a narrow, tall screen the language's font would wrap the question
+// and spill the chips kept out of the box, so the whole text is set at the largest size that keeps the
+// question on one line and the text inside the box; the style keeps the language's font afterwards.
+void DrawQuitQuestion(Deck& d, float b) {
+  const float H = static_cast<float>(d.screenHeight), W = static_cast<float>(d.screenWidth);
+  engine::GUIStyle& box = *d.styleInsuranceBox;
+  const int font = QuestionFont(d);
+  engine::GUIStyle probe = box;
+  probe.wordWrap = false;
+  int fs = LargestFitting(font, W, [&](int s) {
+    probe.fontSize = s;
+    return probe.CalcSize(engine::GUIContent(QuestionText(d, s))).x;
+  });
+  fs = LargestFitting(fs, 0.1125f * H, [&](int s) {
+    probe.fontSize = s;
+    return probe.CalcSize(engine::GUIContent(QuestionText(d, s))).y;
+  });
+  box.fontSize = fs;
+  Box(Rect(0, b + QuestionSizes(QuestionLanguage(d), font, d.screenHeight).y0, W, 0.1125f * H), QuestionText(d, fs), box);
+  box.fontSize = QuestionLanguage(d) <= 1 ? font : d.screenHeight / 25;
 }
 
 // The ten values of the visit, in box order.
@@ -139,6 +171,7 @@ void DrawTopBarCopy(Deck& d) {
   const int E = d.viewCash >= 10000001 ? 2 : 0;
   SetGuiAlpha(1);
   // A copy only: none of its parts acts when pressed.
+  FitMoneySign(d);
   Button(Rect(half - (21.8f + E) * H / 152, 0.006f * H, static_cast<float>(Hi / 20), 1.2f * H / 19), d.moneyUnit,
          *d.styleTop);
   if (d.videoAvailable) SetGuiColor({0, 1, 0, 1});
@@ -363,12 +396,7 @@ void DrawExitScreen(Deck& d) {
   const float b = shown ? 0 : d.blackOffset * H;
 
   // The quit question with the chips kept.
-  Question q = QuestionLayout(d);
-  std::string question = std::string(lang::Pick(panel_texts::kExitQuestion, d.language)) + q.s1 +
-                         ">\n\n</size><size=" + q.s2 + lang::Pick(kMoneyLabel, d.language) +
-                         engine::Culture::FormatN0(ChipsKeptOnLeaving(d)) + "</size>";
-  Box(Rect(0, b + q.y0, W, 0.1125f * H), question, *d.styleInsuranceBox);
-  if (d.language != 0 && d.language != 1) d.styleInsuranceBox->fontSize = Hi / 25;
+  DrawQuitQuestion(d, b);
 
   // A thin rule under the quit question.
   SetGuiAlpha(d.alphaStats / 3);

@@ -13,6 +13,7 @@
 #include "table/table_keys.h"
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
+#include "table_gui/text_fit.h"
 
 namespace table_gui {
 
@@ -157,10 +158,13 @@ void DrawRulesResetPrompt(Deck& d) {
   const bool known = lang::IsLanguage(d.language);
   int lang = known ? d.language : 1;
   float k = lang == 1 ? 0.23f : 0.235f;
-  d.styleEarnLabel->fontSize = Hi / kDivisor[lang];
+  // The prompt runs across the middle of the screen; on a narrow screen it is set small enough to stay
+  // clear of the open drawer's column of buttons (which ends at 0.085 H) and as far from the right edge.
+  const float room = static_cast<float>(d.screenWidth) - 2 * 0.095f * static_cast<float>(Hi);
+  const char* prompt = lang::Pick(panel_texts::kRulesPrompt, lang);
   d.styleEarnLabel->alignment = engine::TextAnchor::MiddleCenter;
-  Label(Rect(0, k * static_cast<float>(Hi), static_cast<float>(d.screenWidth), 1),
-        lang::Pick(panel_texts::kRulesPrompt, lang), *d.styleEarnLabel);
+  d.styleEarnLabel->fontSize = FitWidth(*d.styleEarnLabel, prompt, room, Hi / kDivisor[lang]);
+  Label(Rect(0, k * static_cast<float>(Hi), static_cast<float>(d.screenWidth), 1), prompt, *d.styleEarnLabel);
   SetGuiAlpha(1);
 }
 

@@ -23,6 +23,7 @@ float Wf(const Deck& d);               // W as a float
 
 // ---- top_bar.cpp ----
 void DrawTopBar(Deck& d);              // money sign, "+" and the cash button
+void FitMoneySign(Deck& d);            // styleTop sets the sign below the "+" that overlaps its box, at a size that fits
 void DrawShoeAndCardsLeft(Deck& d);    // the shoe button and the sliding cards-left panel
 void DrawWinGlows(Deck& d);            // green glows on the winning spots
 int CardsLeftShown(const Deck& d);     // the number the cards view shows

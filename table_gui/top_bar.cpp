@@ -8,6 +8,7 @@
 #include "table/deck.h"
 #include "table/table_keys.h"
 #include "table_gui/table_gui_layers.h"
+#include "table_gui/text_fit.h"
 
 namespace table_gui {
 
@@ -35,6 +36,13 @@ int CutCount(const Deck& d) { return d.deckCount * d.penetrationPercentage * 52 
 
 }  // namespace
 
+void FitMoneySign(Deck& d) {
+  const int H = d.screenHeight;
+  engine::GUIStyle& sign = *d.styleTop;
+  sign.padding.top = H / 40 + H / 200;   // the "+" and a little air
+  sign.fontSize = FitLineHeight(sign, 1.2f * Hf(d) / 19 - static_cast<float>(sign.padding.top), H / 20);
+}
+
 void DrawTopBar(Deck& d) {
   const int W = d.screenWidth, H = d.screenHeight;
   const float h = Hf(d);
@@ -44,6 +52,7 @@ void DrawTopBar(Deck& d) {
   ScaleAroundPivot({d.topScale, d.topScale}, {0.5f * Wf(d), 0.01f * h});
 
   // Money sign: W/2 and H/20 whole-number, the offset a float.
+  FitMoneySign(d);
   engine::Rect sign{static_cast<float>(W / 2) + (static_cast<float>(w) + 21.8f) * h / -152.0f, 0.18f * h / 30,
                     static_cast<float>(H / 20), 1.2f * h / 19};
   if (engine::GUI::Button(sign, d.moneyUnit, *d.styleTop)) OpenBonusPanel(d);
@@ -98,7 +107,11 @@ void DrawShoeAndCardsLeft(Deck& d) {
                        "<size=" + std::to_string(H / 80) + word, *d.styleEarnLabel);
     d.styleEarnLabel->fontSize = RoundToInt(0.027f * h);
   } else {
-    engine::GUI::Box({w - 0.13f * h + off, 0.3f * h, 0.2f * h, 0.06f * h}, std::to_string(CardsLeftShown(d)), top);
+    // The panel reaches past the right edge; a count that would run off the screen once the panel is in
+    // (from the box's left edge, padding included, to just inside the edge) is set smaller.
+    const std::string count = std::to_string(CardsLeftShown(d));
+    top.fontSize = FitWidth(top, count, 0.12f * h, H / 32);
+    engine::GUI::Box({w - 0.13f * h + off, 0.3f * h, 0.2f * h, 0.06f * h}, count, top);
   }
   engine::GUI::Box({w - 0.115f * h + off, 0.308f * h, 0.04f * h, 0.04f * h}, "", *d.styleCards);
   top.padding.left = 0;

@@ -1,5 +1,6 @@
 // The table operations the GUI calls: a chip from the rack, the all-in, a chip taken back, selecting a
 // spot and the deal commit.
+#include "engine/culture/culture.h"
 #include "table/chip.h"
 
 #include "tests/table/table_fixture.h"
@@ -156,4 +157,14 @@ TEST_F(StateTest, VideoMessageReachesTheTableAndCommissionTextFollowsTheRule) {
     deck->FixedUpdate();
     EXPECT_EQ(deck->commissionString, c.text);
   }
+  // Like every number shown, the rate takes the culture's decimal mark.
+  for (const char* culture : {"de-DE", "tr-TR"}) {
+    engine::Culture::SetCurrent(culture);
+    Store(keys::Commission, 275);
+    deck->FixedUpdate();
+    EXPECT_EQ(deck->commissionString, "% 2,75 ~") << culture;
+  }
+  engine::Culture::SetCurrent("");
+  deck->FixedUpdate();
+  EXPECT_EQ(deck->commissionString, "% 2.75 ~");
 }

@@ -60,10 +60,13 @@ class TableTest : public ::testing::Test {
   std::unique_ptr<engine::Harness> harness;
   std::unique_ptr<RecordingServices> services;
   Deck* deck = nullptr;
+  int screenWidth = 720, screenHeight = 1280;   // the screen of the next SetUp
 
   void SetUp() override {
     engine::Harness::Options options;
     options.frameSeconds = kStep;
+    options.width = screenWidth;
+    options.height = screenHeight;
     harness = std::make_unique<engine::Harness>(options);
     services = std::make_unique<RecordingServices>(RecordingServices{engine::Services::InstallFakes()});
     services->ads->available = false;   // no video ready unless a test says so

@@ -168,3 +168,45 @@ TEST_F(BetCirclesTest, TapHintPointerReachesLeftExceptOnTheBankerPair) {
     Store(keys::TotalRound, 0);
   }
 }
+
+TEST_F(BetCirclesTest, AmountsStayClearOfOneAnotherAndOfTheTakeBackHint) {
+  // A fresh player, so the tap-back hint shows above the amounts; the stakes go up to the bet cap.
+  struct Size { int width, height; } sizes[] = {{720, 1280}, {1080, 2400}, {1536, 2048}};
+  struct Stakes { int player, tie, banker, pairPlayer, pairBanker; } stakes[] = {
+      {10, 5, 20, 5, 5}, {5000000, 2500000, 2500000, 0, 0}, {0, 10000000, 0, 0, 0}, {3000000, 3000000, 2000000, 1000000, 1000000}};
+  for (const Size& size : sizes) {
+    for (int language : {1, 7}) {
+      for (const Stakes& s : stakes) {
+        screenWidth = size.width;
+        screenHeight = size.height;
+        harness.reset();
+        SetUp();
+        Store(keys::TotalRound, 0);
+        Store(keys::Language, language);
+        Store(keys::Cash, 20000000);
+        StartBetting(1);
+        const int amounts[5] = {s.player, s.tie, s.banker, s.pairPlayer, s.pairBanker};
+        for (int spot = 0; spot < 5; ++spot)
+          if (amounts[spot] > 0) Bet(spot, amounts[spot]);
+        Frames(1);   // the pop of the last chip has settled
+        std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " language " +
+                            std::to_string(language) + " Player " + std::to_string(s.player);
+        std::vector<engine::Rect> drawn;
+        for (const engine::DrawItem* item : All("styleBet")) drawn.push_back(TextBounds(*item));
+        ASSERT_EQ(drawn.size(), static_cast<size_t>(std::count_if(amounts, amounts + 5, [](int a) { return a > 0; }))) << where;
+        const engine::DrawItem* hint = Text(language == 1 ? "to retrieve it!" : "タップしてください");
+        ASSERT_NE(hint, nullptr) << where;
+        const engine::DrawItem* deal = Exact(deck->pitchLabel);
+        ASSERT_NE(deal, nullptr) << where;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+          EXPECT_GE(drawn[i].x, 0) << where;
+          EXPECT_LE(drawn[i].x + drawn[i].width, static_cast<float>(size.width)) << where;
+          EXPECT_FALSE(Overlap(drawn[i], TextBounds(*hint))) << where << ": amount " << i << " over the hint";
+          EXPECT_FALSE(Overlap(drawn[i], TextBounds(*deal))) << where << ": amount " << i << " over the Deal label";
+          for (size_t j = i + 1; j < drawn.size(); ++j)
+            EXPECT_FALSE(Overlap(drawn[i], drawn[j])) << where << ": amounts " << i << " and " << j;
+        }
+      }
+    }
+  }
+}

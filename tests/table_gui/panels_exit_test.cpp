@@ -146,3 +146,29 @@ TEST_F(ExitTest, LanguagesWriteTheirLabelsAndMoneySigns) {
   EXPECT_NE(BoxText(4).find("*0"), std::string::npos) << BoxText(4);
   EXPECT_TRUE(Drawn(">Güncel Kasa: $") || Drawn("Güncel Kasa: $"));
 }
+
+TEST_F(ExitTest, QuitQuestionStaysOnOneLineInsideItsBox) {
+  // On a tall, narrow screen the languages' fonts would wrap the question and push the chips kept out of
+  // the box; in every language the question keeps one line above the chips, all inside the box.
+  struct Size { int width, height; } sizes[] = {{1080, 2400}, {720, 1280}, {1536, 2048}};
+  for (const Size& size : sizes) {
+    for (int language = 0; language < 8; ++language) {
+      screenWidth = size.width;
+      screenHeight = size.height;
+      harness.reset();
+      SetUp();
+      Store(keys::Language, language);
+      Store(keys::Cash, 12345678);
+      StartTable();
+      OpenExit();
+      const engine::DrawItem* box = engine::GUI::FindByStyle("styleInsuranceBox");
+      ASSERT_NE(box, nullptr);
+      ASSERT_TRUE(box->textLayout);
+      std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " language " + std::to_string(language);
+      EXPECT_EQ(box->textLayout->lines.size(), 3u) << where << ": the question, the gap and the chips kept";
+      EXPECT_LE(box->textLayout->width, box->rect.width) << where;
+      EXPECT_LE(box->textLayout->height, box->rect.height) << where;
+      EXPECT_NE(box->plainText.find("12,345,678"), std::string::npos) << where;
+    }
+  }
+}

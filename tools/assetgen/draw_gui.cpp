@@ -422,7 +422,16 @@ void AddGuiJobs() {
     SaveNine(Panel(128, 128, Hex(0x1A1A1E, 0.92f), gold, 20, 2.5f), "GUI/statsBox", 32);
     SaveNine(Panel(128, 128, Hex(0x101014, 0.92f), Hex(0xC9A44C), 20, 3), "GUI/insuranceBox", 32);
     SaveNine(Panel(128, 64, Hex(0x000000, 0.5f), kClear, 30, 0), "GUI/earnLabel", 30);
-    SaveNine(Panel(128, 64, Hex(0x000000, 0.45f), kClear, 30, 0), "GUI/gestureText", 30);
+    // The table's statistics frames: see-through enough that the page caption drawn under the graph
+    // frame reads as clearly as the title above it.
+    SaveNine(Panel(128, 128, Hex(0x1A1A1E, 0.4f), gold, 20, 2.5f), "GUI/statsFrame", 32);
+    // Behind a panel's text: darkest at the top line and fading out well before the bottom, so a tall
+    // text box never hangs a dark slab below the panel it sits on.
+    Canvas gesture(128, 128);
+    gesture.Fill(RoundRect(2, 2, 124, 124, 30), [](float, float y) {
+      return RGBA{0, 0, 0, 0.45f * std::max(0.0f, std::min(1.0f, (80 - y) / 50))};
+    }, Whole(gesture));
+    SaveNine(gesture, "GUI/gestureText", 30);
     SaveNine(Panel(256, 80, Hex(0x101014, 0.85f), Hex(0xFFFFFF, 0.25f), 24, 1.5f), "GUI/notification", 30);
     SaveNine(Panel(128, 128, Hex(0xFFFFFF), Hex(0xC8C8C8), 22), "GUI/rateBox", 32);
     SaveNine(Panel(128, 64, Hex(0xFFFFFF), Hex(0x9A9A9A), 12), "GUI/textField", 16);
@@ -553,14 +562,6 @@ void AddGuiJobs() {
     SavePicture(DrawChip(0, 10000, 256), "GUI/greenChip");
     SavePicture(DrawChip(0, 500, 256), "GUI/offer");
     SavePicture(DrawChip(4, 1000000, 512, true), "GUI/playChip");
-    // The deal button: a large gold disc.
-    for (bool pressed : {false, true}) {
-      Canvas bet(192, 192);
-      bet.Fill(Circle(96, 100, 88), {0, 0, 0, 0.35f}, Whole(bet));
-      bet.Fill(Circle(96, 96, 88), Linear(0, 8, pressed ? Hex(0xD0A030) : Hex(0xFFE080), 0, 184, pressed ? Hex(0x8A6010) : Hex(0xC08A20)), Whole(bet));
-      bet.Fill(Ring(96, 96, 80, 2), Hex(0xFFF4C0, 0.8f), Whole(bet));
-      SavePicture(bet, pressed ? "GUI/betPressed" : "GUI/bet");
-    }
     Canvas rug(256, 256);
     rug.Fill(RoundRect(8, 8, 240, 240, 40), Radial(128, 110, 200, Shade(FeltColor(0), 1.3f), Shade(FeltColor(0), 0.7f)), Whole(rug));
     rug.Fill(Ring(128, 300, 200, 2), Hex(0xF2D47A, 0.6f), Whole(rug));

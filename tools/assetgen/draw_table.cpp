@@ -136,7 +136,7 @@ Canvas DrawLevelRing(bool black) {
     if (ang < 0) ang += 2 * PI;
     float t = ang / (2 * PI);
     RGBA col = Mix(a0, a1, t);
-    col.a = 1 - 0.98f * t;                         // cut-off c shows the part where alpha > c
+    col.a = 1 - t;                                 // cut-off c shows the part where alpha > c: 1 - c of the ring
     return col;
   }, Whole(c));
   return c;
@@ -217,7 +217,9 @@ void CardPlace(Canvas& c, float x, float y, float w, float h, int set) {
 }
 
 void DrawSheet(int lang, int set, const std::string& path) {
-  const int SW = 1024, SH = 1024;
+  // The pair word has a strip of its own along the bottom: the felt shows it at a third of the size of
+  // the other words, so it is drawn larger to be read.
+  const int SW = 1024, SH = 1280;
   Canvas c(SW, SH);
   const LabelWords& words = kWords[lang];
   Font font = set == 0 ? Font::SansBold : (set == 1 ? Font::SerifBold : Font::SerifItalic);
@@ -242,16 +244,19 @@ void DrawSheet(int lang, int set, const std::string& path) {
     sprites.push_back({name, x, y, w, h});
   };
   // Stored order: pair, tie, banker, player, player card place, card line, dealer card place.
-  word("pair", words.pair, 0, 0, 512, 120, 72);
+  word("pair", words.pair, 0, 1024, 1024, 256, 190);
   word("tie", words.tie, 512, 0, 512, 120, 80);
   word("banker", words.banker, 0, 120, 512, 130, 92);
   word("player", words.player, 512, 120, 512, 130, 92);
-  CardPlace(c, 16, 266, 480, 568, set);
+  // The rosette set belongs to a felt that shows its card places larger (by 1.1 instead of 0.85), so its
+  // frames are drawn smaller in their sprites: they look the same size and end above the hands' words.
+  const float inX = set == 2 ? 50 : 0, inY = set == 2 ? 64 : 0;
+  CardPlace(c, 16 + inX, 266 + inY, 480 - 2 * inX, 568 - 2 * inY, set);
   sprites.push_back({"playerCardPlace", 0, 250, 512, 600});
   c.Fill(Segment(30, 870, SW - 30, 870, 2.2f), WithAlpha(kWhite, 0.85f), BoxRect(0, 860, SW, 20));
   if (set == 1) c.Fill(Segment(60, 878, SW - 60, 878, 0.9f), WithAlpha(kWhite, 0.6f), BoxRect(0, 860, SW, 30));
   sprites.push_back({"cardLine", 0, 856, SW, 32});
-  CardPlace(c, 528, 266, 480, 568, set);
+  CardPlace(c, 528 + inX, 266 + inY, 480 - 2 * inX, 568 - 2 * inY, set);
   sprites.push_back({"dealerCardPlace", 512, 250, 512, 600});
   SaveSheet(c, path, sprites, 400);
 }
@@ -326,11 +331,12 @@ Canvas DrawSoftDot(int n, float hardness) {
   return c;
 }
 
+// One soft dot a frame along a fast finger's path: the fading copies form a line.
 Canvas DrawTrail() {
-  Canvas c(256, 32);
+  Canvas c(24, 24);
   c.FillAll([](float x, float y) {
-    float t = x / 256, v = std::fabs(y - 16) / 16;
-    return RGBA{1, 1, 1, t * std::max(0.0f, 1 - v * v)};
+    float r = std::sqrt((x - 12) * (x - 12) + (y - 12) * (y - 12)) / 12;
+    return RGBA{1, 1, 1, 0.8f * std::pow(std::max(0.0f, 1 - r), 1.5f)};
   });
   return c;
 }

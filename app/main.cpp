@@ -111,9 +111,12 @@ int main(int argc, char** argv) {
 
   SoftwareRenderer software;
   bool screenshotFailed = false;   // a screenshot asked for and not written fails the run
+  // In a window a screenshot holds the window's own pixels, as its renderer drew them; headless, the
+  // software renderer's.
   auto screenshot = [&](const std::string& path) {
-    if (software.Screenshot(GUI::LastDisplayList(), path, Screen::width, Screen::height)) {
-      LogInfo("app: screenshot written to " + path);
+    if (window.isOpen() ? window.Screenshot(GUI::LastDisplayList(), path)
+                        : software.Screenshot(GUI::LastDisplayList(), path, Screen::width, Screen::height)) {
+      LogInfo(std::string(window.isOpen() ? "app: the window's screenshot written to " : "app: screenshot written to ") + path);
     } else {
       std::fprintf(stderr, "corvelle: cannot write the screenshot %s\n", path.c_str());
       screenshotFailed = true;

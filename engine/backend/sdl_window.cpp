@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
 #include "engine/render/render.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -67,6 +68,7 @@ struct SdlWindow::State {
   void DrawPart(const SpriteDraw& q, SDL_Texture* gpu, float s0, float s1, float t0, float t1, float u0, float u1,
                 float v0, float v1);
   void SetPause(bool on);
+  void DrawFrame(const DisplayList& gui);   // clear, sprites, GUI list; not shown
   void UpdateTilt();
 };
 
@@ -425,27 +427,52 @@ bool SdlWindow::PollEvents() {
   return !s_->quit && !Application::quitRequested();
 }
 
-void SdlWindow::Present(const DisplayList& gui) {
-  if (!s_->window) return;
-  ++s_->frame;
+void SdlWindow::State::DrawFrame(const DisplayList& gui) {
   int w = Screen::width, h = Screen::height;
   SceneFrame scene = CollectScene(w, h);
   SDL_Color bg = ToSdl(scene.hasCamera ? scene.background : Color::black());
-  s_->SetClip({0, 0, -1, -1});
-  SDL_SetRenderDrawColor(s_->renderer, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(s_->renderer);
-  for (const SpriteDraw& q : scene.sprites) s_->Draw(q);
+  SetClip({0, 0, -1, -1});
+  SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer);
+  for (const SpriteDraw& q : scene.sprites) Draw(q);
   for (const DrawItem& item : gui.items) {
-    s_->quads.clear();
-    AppendItemQuads(item, s_->quads);
-    for (const PaintQuad& pq : s_->quads) {
-      if (s_->SetClip(pq.clip)) s_->Draw(pq.quad);
+    quads.clear();
+    AppendItemQuads(item, quads);
+    for (const PaintQuad& pq : quads) {
+      if (SetClip(pq.clip)) Draw(pq.quad);
     }
   }
-  s_->quads.clear();
-  s_->SetClip({0, 0, -1, -1});
+  quads.clear();
+  SetClip({0, 0, -1, -1});
+}
+
+void SdlWindow::Present(const DisplayList& gui) {
+  if (!s_->window) return;
+  ++s_->frame;
+  s_->DrawFrame(gui);
   SDL_RenderPresent(s_->renderer);
   if (s_->frame % 60 == 0) s_->Evict();
+}
+
+bool SdlWindow::Screenshot(const DisplayList& gui, const std::string& path) {
+  if (!s_->window) return false;
+  // The back buffer is read before it is shown (after a present its content is undefined), over the
+  // whole window: the logical size is lifted for the read and set again after it.
+  s_->DrawFrame(gui);
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(s_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+    LogWarning(std::string("render: no window size for the screenshot: ") + SDL_GetError());
+    return false;
+  }
+  Texture image(w, h);
+  image.name = path;
+  SDL_RenderSetLogicalSize(s_->renderer, 0, 0);
+  bool read = SDL_RenderReadPixels(s_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels(), w * 4) == 0;
+  if (!read) LogWarning(std::string("render: cannot read the window's pixels: ") + SDL_GetError());
+  SDL_RenderSetLogicalSize(s_->renderer, Screen::width, Screen::height);
+  if (!read) return false;
+  for (int i = 3; i < w * h * 4; i += 4) image.pixels()[i] = 255;   // the window is opaque
+  return SaveTexturePNG(image, path);
 }
 
 }  // namespace engine

@@ -30,6 +30,9 @@ class SdlWindow {
   bool PollEvents();
   // Draws a frame (the main camera's sprites, then the GUI list) and shows it.
   void Present(const DisplayList& gui);
+  // Draws the same frame again without showing it and writes the window's own pixels, read back from its
+  // renderer, as PNG; false and a log line on failure.
+  bool Screenshot(const DisplayList& gui, const std::string& path);
   int RefreshRate() const;             // Hz of the window's display mode; 0 when unknown
   float viewScale() const;             // window pixels per screen pixel (below 1 when scaled to fit)
   void SetTextInput(bool on);          // start or stop SDL text input (typed text reaches Input::FeedText)

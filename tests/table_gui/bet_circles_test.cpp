@@ -173,7 +173,8 @@ TEST_F(BetCirclesTest, AmountsStayClearOfOneAnotherAndOfTheTakeBackHint) {
   // A fresh player, so the tap-back hint shows above the amounts; the stakes go up to the bet cap.
   struct Size { int width, height; } sizes[] = {{720, 1280}, {1080, 2400}, {1536, 2048}};
   struct Stakes { int player, tie, banker, pairPlayer, pairBanker; } stakes[] = {
-      {10, 5, 20, 5, 5}, {5000000, 2500000, 2500000, 0, 0}, {0, 10000000, 0, 0, 0}, {3000000, 3000000, 2000000, 1000000, 1000000}};
+      {10, 5, 20, 5, 5}, {5000000, 2500000, 2500000, 0, 0}, {0, 10000000, 0, 0, 0}, {3000000, 3000000, 2000000, 1000000, 1000000},
+      {5, 9000000, 500, 0, 0}};
   for (const Size& size : sizes) {
     for (int language : {1, 7}) {
       for (const Stakes& s : stakes) {

@@ -120,6 +120,13 @@ TEST_F(AssetsTest, LevelRingAlphaFallsClockwiseSoTheCutoffRevealsItInOrder) {
       EXPECT_GT(alpha, 0.0f) << deg;
       last = alpha;
     }
+    // At the next level's threshold the cut-off is 0.02: the ring then shows 98 % of its way round.
+    auto alphaAt = [&](float deg) {
+      float a = deg * 3.14159265f / 180;
+      return (t->GetPixel(static_cast<int>(cx + std::sin(a) * r), static_cast<int>(cy - std::cos(a) * r)) & 0xFF) / 255.0f;
+    };
+    EXPECT_GT(alphaAt(0.96f * 360), 0.02f);
+    EXPECT_LE(alphaAt(0.995f * 360), 0.02f);
   }
 }
 

@@ -5,16 +5,9 @@
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
 #include "engine/scenes/scenes.h"
+#include "shell/data_script.h"
 #include "shell/shell_keys.h"
 #include "table/piece_ease.h"
-
-namespace {
-void SetAlpha(engine::SpriteRenderer* r, float a) {
-  engine::Color c = r->color;
-  c.a = a;
-  r->color = c;
-}
-}  // namespace
 
 // ---- Refresh ----
 
@@ -23,7 +16,7 @@ void Refresh::Start() {
   spriteRenderer = GetComponent<engine::SpriteRenderer>();
   engine::Vector3 s = myTransform->localScale();
   myTransform->SetLocalScale({0, 0, s.z});
-  if (spriteRenderer) SetAlpha(spriteRenderer, 0);
+  if (spriteRenderer) spriteRenderer->color = DataScript::SetAlpha(spriteRenderer->color, 0);
   engine::StartCoroutine(this, StartRoutine());
 }
 
@@ -31,10 +24,11 @@ void Refresh::Update() {
   float dt = engine::Time::deltaTime;
   engine::Vector3 s = myTransform->localScale();
   if (!kill) {
-    if (spriteRenderer && spriteRenderer->color.a < 0.7f) SetAlpha(spriteRenderer, spriteRenderer->color.a + 2 * dt);
+    if (spriteRenderer && spriteRenderer->color.a < 0.7f)
+      spriteRenderer->color = DataScript::SetAlpha(spriteRenderer->color, spriteRenderer->color.a + 2 * dt);
     myTransform->SetLocalScale({PieceEase(s.x, 0.95f, 4), PieceEase(s.y, 0.95f, 4), s.z});
   } else {
-    if (spriteRenderer) SetAlpha(spriteRenderer, spriteRenderer->color.a - dt);
+    if (spriteRenderer) spriteRenderer->color = DataScript::SetAlpha(spriteRenderer->color, spriteRenderer->color.a - dt);
     myTransform->SetLocalScale({PieceEase(s.x, 0.001f, 3), PieceEase(s.y, 0.001f, 3), s.z});
   }
   engine::Vector3 e = myTransform->localEulerAngles();

@@ -8,6 +8,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scenes/scenes.h"
 #include "engine/store/store.h"
+#include "shell/data_script.h"
 #include "shell/language.h"
 #include "shell/shell_keys.h"
 #include "table/table_keys.h"
@@ -40,11 +41,6 @@ int LabelSet(int theme) {
   return 0;
 }
 
-void SetAlpha(engine::SpriteRenderer* r, float a) {
-  engine::Color c = r->color;
-  c.a = a;
-  r->color = c;
-}
 }  // namespace
 
 std::string LabelSheetPath(int theme, int language) {
@@ -120,8 +116,8 @@ void TableLabels::OnLevelWasLoaded(int level) {
       for (auto* r : child->gameObject()->GetComponents<engine::SpriteRenderer>()) renderers.push_back(r);
   for (engine::SpriteRenderer* r : renderers) {
     r->enabled = true;
-    if (level == shell_names::TableSceneIndex) SetAlpha(r, kTableAlpha);
-    else if (level == shell_names::MainMenuSceneIndex) SetAlpha(r, kLobbyAlpha);
+    if (level == shell_names::TableSceneIndex) r->color = DataScript::SetAlpha(r->color, kTableAlpha);
+    else if (level == shell_names::MainMenuSceneIndex) r->color = DataScript::SetAlpha(r->color, kLobbyAlpha);
   }
 }
 

@@ -106,9 +106,9 @@ inline constexpr char Wins250[] = "250_wins";
 inline constexpr char FiveTimesInAMinute[] = "x5_1_minute";
 inline constexpr char SameSuitNatural[] = "same_suit_natural";
 inline constexpr char LevelCap[] = "level_cap";
-inline constexpr char Dollars1000[] = "1000_dollars";
-inline constexpr char Dollars10000[] = "10000_dollars";
-inline constexpr char Dollars100000[] = "100000_dollars";
+using shell_names::Dollars1000;             // also reported at every sign-in
+using shell_names::Dollars10000;
+using shell_names::Dollars100000;
 inline constexpr char Root[] = "root";
 inline constexpr char MasterOfCorvelle[] = "master_of_corvelle";
 inline constexpr char Millionaire[] = "millionaire";

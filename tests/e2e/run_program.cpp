@@ -95,7 +95,11 @@ std::map<std::string, int> ReadStoreInts(const std::string& path) {
   return values;
 }
 
-bool WriteStoreInts(const std::string& path, const std::map<std::string, int>& values) {
+namespace {
+
+// Inserts or replaces rows of one type; `bind` puts the value of one row into the statement's second slot.
+template <class Value, class Bind>
+bool WriteStoreRows(const std::string& path, const char* type, const std::map<std::string, Value>& values, Bind bind) {
   sqlite3* db = nullptr;
   bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK;
   // A store the program has not made yet gets the program's own table.
@@ -104,16 +108,43 @@ bool WriteStoreInts(const std::string& path, const std::map<std::string, int>& v
                           "('int','float','string')), value NOT NULL)",
                           nullptr, nullptr, nullptr) == SQLITE_OK;
   sqlite3_stmt* st = nullptr;
-  ok = ok && sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?, 'int', ?)", -1, &st,
-                                nullptr) == SQLITE_OK;
+  const std::string sql = std::string("INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?, '") + type + "', ?)";
+  ok = ok && sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK;
   for (const auto& [key, value] : values) {
     if (!ok) break;
     sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 2, value);
+    bind(st, value);
     ok = sqlite3_step(st) == SQLITE_DONE;
     sqlite3_reset(st);
   }
   sqlite3_finalize(st);
   sqlite3_close(db);
   return ok;
+}
+
+}  // namespace
+
+bool WriteStoreInts(const std::string& path, const std::map<std::string, int>& values) {
+  return WriteStoreRows(path, "int", values, [](sqlite3_stmt* st, int v) { sqlite3_bind_int(st, 2, v); });
+}
+
+bool WriteStoreStrings(const std::string& path, const std::map<std::string, std::string>& values) {
+  return WriteStoreRows(path, "string", values, [](sqlite3_stmt* st, const std::string& v) {
+    sqlite3_bind_text(st, 2, v.c_str(), -1, SQLITE_TRANSIENT);
+  });
+}
+
+std::string ReadStoreString(const std::string& path, const std::string& key) {
+  std::string value;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ? AND type = 'string'", -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(st) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return value;
 }

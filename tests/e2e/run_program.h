@@ -22,3 +22,5 @@ bool ReadPngSize(const std::string& path, int& width, int& height);
 // A player's store file read and written with SQLite, as any client of it would.
 std::map<std::string, int> ReadStoreInts(const std::string& path);   // the int values by key (empty if unreadable)
 bool WriteStoreInts(const std::string& path, const std::map<std::string, int>& values);  // insert or replace (a new file gets the table)
+bool WriteStoreStrings(const std::string& path, const std::map<std::string, std::string>& values);   // the same for strings
+std::string ReadStoreString(const std::string& path, const std::string& key);   // "" if absent

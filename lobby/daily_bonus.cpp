@@ -179,8 +179,10 @@ void MainMenuCamera::DrawDailyBonusPopup() {
 
   GUIUtility::ScaleAroundPivot({DataScript::scaleFactor, DataScript::scaleFactor}, middle);
   GUI::color = DataScript::SetAlpha(GUI::color, alphaBonus);
-  GUI::Box({halfW - 0.25f * H, 4.3f * H / 8, static_cast<float>(screenHeight * 120 / 240), 0.1f * H},
-           DailyText(words, money::FormatNumber(bonus, language), currentLevel, specialDay, friday, specialMessage, box.fontSize), box);
+  const std::string text =
+      DailyText(words, money::FormatNumber(bonus, language), currentLevel, specialDay, friday, specialMessage, box.fontSize);
+  GUI::Box(BoxAroundText(box, text, {halfW - 0.25f * H, 4.3f * H / 8, static_cast<float>(screenHeight * 120 / 240), 0.1f * H}),
+           text, box);
   ResetScale();
 
   if (showInstallTip) {

@@ -51,6 +51,12 @@ int MainMenuCamera::BonusAmount(int baseBonus) const {
   return money::Times(money::Times(baseBonus, levelTimesFactor), DataScript::gameCount);
 }
 
+engine::Rect MainMenuCamera::BoxAroundText(const engine::GUIStyle& style, const std::string& text, engine::Rect box) {
+  const float needed = style.CalcHeight(engine::GUIContent(text), box.width);
+  if (needed <= box.height) return box;
+  return {box.x, box.y - (needed - box.height) / 2, box.width, needed};
+}
+
 void MainMenuCamera::GiveBonus(int baseBonus) {
   const int cash = PlayerPrefs::GetInt(shell_keys::Cash);
   const int amount = BonusAmount(baseBonus);
@@ -99,7 +105,8 @@ void MainMenuCamera::DrawEarnedBonusPopup() {
     text = "Congrats!<size=" + Culture::FloatToString(box.fontSize / 3.5f) + ">\n\n</size>";
   text += words.head + money::FormatNumber(earnedBonusAmount, language) + words.middle + money::FormatNumber(currentCash, language) + words.tail;
   const float top = language == 1 ? 0.55f * H : 0.5625f * H;
-  GUI::Box({middle.x - 0.25f * H, top, static_cast<float>(screenHeight * 120 / 240), 0.1f * H}, text, box);
+  GUI::Box(BoxAroundText(box, text, {middle.x - 0.25f * H, top, static_cast<float>(screenHeight * 120 / 240), 0.1f * H}),
+           text, box);
 
   // The sunburst turns behind the falling chips and shows once the popup's clock passes 1.1.
   GUI::color = DataScript::SetAlpha(glowColor, bonusOnScreenTime - 1.1f);

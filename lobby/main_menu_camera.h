@@ -259,6 +259,8 @@ class MainMenuCamera : public engine::Behaviour {
   int spinCount = 0;                   // ticks since the chip last came to rest
   float alphaGlowValue = 0;            // glow strength wanted from the speed
 
+  // The box grown about its middle until its text, wrapped at the box's width, fits inside; never smaller.
+  static engine::Rect BoxAroundText(const engine::GUIStyle& style, const std::string& text, engine::Rect box);
   int BonusAmount(int baseBonus) const;   // what GiveBonus credits for a base, held at the 32-bit limits
   void EndSpinBonus();                 // credits the counted spin bonus and restarts the wait
   // 1 when (fwd x targetDir) points along up, -1 when against it, 0 otherwise.

@@ -277,6 +277,18 @@ Canvas Icon128(const Icon& icon, RGBA ink, RGBA disc = kClear) {
   return c;
 }
 
+// A done mark in the lower-right corner of a clear square, so the item it is drawn over still shows.
+Canvas DoneBadge() {
+  Canvas c(128, 128);
+  const float cx = 94, cy = 94, r = 30;
+  c.Fill(Circle(cx, cy, r + 5), kWhite, Whole(c));
+  const RGBA green = Hex(0x2EAA4A);
+  c.Fill(Circle(cx, cy, r), Linear(0, cy - r, Shade(green, 1.15f), 0, cy + r, Shade(green, 0.8f)), Whole(c));
+  const float k = 2 * r * 0.7f / 128;
+  c.Fill(TickIcon(cx - 64 * k, cy - 64 * k, k), kWhite, Whole(c));
+  return c;
+}
+
 // ---- [SECTION] flags (each 128 x 80, rounded) ----
 
 Canvas Flag(int lang) {
@@ -493,7 +505,7 @@ void AddGuiJobs() {
     SavePicture(Icon128(Trophy, kWhite, Hex(0x2A6AD0)), "GUI/highscore");
     SavePicture(Icon128(Medal, kWhite, Hex(0xD89A20)), "GUI/achievement");
     SavePicture(Icon128(Bars, kWhite, Hex(0x2E9A48)), "GUI/stats");
-    SavePicture(Icon128(TickIcon, kWhite, Hex(0x2EAA4A)), "GUI/done");
+    SavePicture(DoneBadge(), "GUI/done");
     SavePicture(Icon128(Shield, kWhite, Hex(0x2A6AD0)), "GUI/dataPrivacy");
     SavePicture(Icon128(CodeIcon, kWhite, Hex(0x3A3A42)), "GUI/codeButton");
     SavePicture(Icon128(Envelope, kWhite, Hex(0xD06A20)), "GUI/supportButton");

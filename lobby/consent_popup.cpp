@@ -68,9 +68,12 @@ constexpr std::array<NoticeLayout, 8> kLayouts = {{
 
 int R(float v) { return engine::Mathf::RoundToInt(v); }
 
-std::string SenderLine(int language, int screenHeight) {
-  const std::string brand =
-      "<size=" + std::to_string(screenHeight / 22) + "><b>QUENBY</b>GAMES</size>";
+constexpr char kBrand[] = "<b>QUENBY</b>GAMES";
+
+// The sender line; the brand is drawn at H/22, or smaller where it would run out of the box (`room` px).
+std::string SenderLine(int language, int screenHeight, const engine::GUIStyle& style, float room) {
+  const int brandSize = FitFontSize(style, kBrand, room, screenHeight / 22, false);
+  const std::string brand = "<size=" + std::to_string(brandSize) + ">" + kBrand + "</size>";
   if (language == 0) return brand + "\n" + kSenderWords[0];
   return "<size=" + std::to_string(screenHeight / 55) + ">\n" + lang::Pick(kSenderWords, language) + "</size>\n" +
          brand;
@@ -94,10 +97,20 @@ void MainMenuCamera::DrawConsentPopup() {
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, centre);
   if (at.boxFont > 0) styleRateBox->fontSize = R(at.boxFont * H);
   styleRateBox->padding.top = R(at.boxPadding * H);
+  // A long message is drawn smaller rather than run under the YES button that overlaps the box's foot.
+  const char* message = lang::Pick(kConsentMessage, lang);
+  const float textRoom = 0.66f * H - at.boxTop * H / 8;
+  while (styleRateBox->fontSize > 6 && styleRateBox->CalcHeight(message, 0.48f * H) > textRoom) --styleRateBox->fontSize;
   Box(Rect(W / 2 - 0.24f * H, at.boxTop * H / 8, 0.48f * H, static_cast<float>(at.boxHeight * screenHeight / 240)),
-      lang::Pick(kConsentMessage, lang), *styleRateBox);
+      message, *styleRateBox);
   Box(Rect(W / 2 - 0.145f * H, at.iconTop * H / 8, 0.05f * H, 0.05f * H), "", *styleDataPrivacy);
-  Label(Rect(W / 2 - 0.06f * H, at.senderTop * H / 8, 0, 0), SenderLine(lang, screenHeight), *earnChipLabel);
+  // The sender line stands inside the white box: it takes the box's text colour while drawn.
+  const engine::Color labelColour = earnChipLabel->normal.textColor;
+  earnChipLabel->normal.textColor = styleRateBox->normal.textColor;
+  const float room = 0.3f * H - static_cast<float>(styleRateBox->padding.right);
+  Label(Rect(W / 2 - 0.06f * H, at.senderTop * H / 8, 0, 0), SenderLine(lang, screenHeight, *earnChipLabel, room),
+        *earnChipLabel);
+  earnChipLabel->normal.textColor = labelColour;
   engine::GUIUtility::ScaleAroundPivot({1 / scale, 1 / scale}, centre);
 
   // The policy link and its caption sit unscaled in the bottom-left corner.

@@ -29,9 +29,9 @@ const lang::Eight kFairnessBody = {
     "Obrigado por baixar o jogo! Neste jogo as cartas são distribuídas de forma <b>totalmente justa</b>. Se "
     "quiser, peça-me o <b>código-fonte</b>: enviarei com prazer uma amostra da distribuição.\n\n<b>Boa "
     "sorte!</b>",
-    "Merci d'avoir téléchargé le jeu ! Dans ce jeu, les cartes sont distribuées de façon <b>totalement "
-    "équitable</b>. Si vous le souhaitez, demandez-moi le <b>code source</b> : je vous en enverrai volontiers "
-    "un extrait de la distribution.\n\n<b>Bonne chance !</b>",
+    "Merci d'avoir téléchargé le jeu ! Dans ce jeu, les cartes sont distribuées de façon <b>totalement "
+    "équitable</b>. Si vous le souhaitez, demandez-moi le <b>code source</b> : je vous en enverrai volontiers "
+    "un extrait de la distribution.\n\n<b>Bonne chance !</b>",
     "Спасибо, что скачали игру! В этой игре карты раздаются <b>абсолютно честно</b>. Если хотите, "
     "попросите у меня <b>исходный код</b>: я с радостью пришлю вам образец раздачи.\n\n<b>Удачи!</b>",
     "感谢您下载本游戏！本游戏的发牌<b>完全公平</b>。如果您愿意，可以向我索取<b>源代码</b>，我很乐意为您提供发牌部分的示例。\n\n"
@@ -60,15 +60,15 @@ void MainMenuCamera::DrawFairnessNote() {
   if (lang == 1) {
     const std::string title = Size(Hi / 40) + "A Word About</size>" + Size(Hi / 18) + "\n<b>FAIRNESS</b></size>\n" +
                               Size(Hi / 40) + "from <b>QUENBY</b>GAMES</size>";
-    Label(Rect(half - 0.23f * H, 2.75f * H / 8, 0.46f * H, 0), title, *earnChipLabel);
-    Label(Rect(half - 0.23f * H, 4.6f * H / 8, 0.46f * H, 0), kFairnessBody[1], *earnChipLabel);
+    CentredLabel(Rect(half - 0.23f * H, 2.75f * H / 8, 0.46f * H, 0), title, *earnChipLabel);
+    CentredLabel(Rect(half - 0.23f * H, 4.6f * H / 8, 0.46f * H, 0), kFairnessBody[1], *earnChipLabel);
   } else if (lang == 0) {
     const std::string title = Size(Hi / 19) + "<b>DÜRÜSTLÜK</b></size>\n" + Size(Hi / 30) + "Hakkında</size>";
-    Label(Rect(half - 0.23f * H, 2.75f * H / 8, 0.46f * H, 0), title, *earnChipLabel);
-    Label(Rect(half - 0.2f * H, 4.65f * H / 8, 0.4f * H, 0), kFairnessBody[0], *earnChipLabel);
+    CentredLabel(Rect(half - 0.23f * H, 2.75f * H / 8, 0.46f * H, 0), title, *earnChipLabel);
+    CentredLabel(Rect(half - 0.2f * H, 4.65f * H / 8, 0.4f * H, 0), kFairnessBody[0], *earnChipLabel);
   } else {
     if (lang == 6) earnChipLabel->fontSize = Hi / 35;
-    Label(Rect(half - 0.2f * H, 5.15f * H / 8, 0.4f * H, 0), kFairnessBody[lang], *earnChipLabel);
+    CentredLabel(Rect(half - 0.2f * H, 5.15f * H / 8, 0.4f * H, 0), kFairnessBody[lang], *earnChipLabel);
   }
   earnChipLabel->fontSize = Hi / 27;
   earnChipLabel->alignment = engine::TextAnchor::MiddleLeft;

@@ -137,11 +137,11 @@ const std::array<PageTexts, 8> kPages = {{
         {"<b>Comprendre le naturel.</b>",
          "Si, avec les deux premières cartes, le Joueur ou la Banque totalise 8 ou 9, c'est un naturel et le coup "
          "est terminé. Les mises déjà placées sont payées."},
-        {"<b>Selon les points, le joueur reçoit-il une troisième carte ?</b>",
+        {"<b>Selon les points, le joueur reçoit-il une troisième carte ?</b>",
          "La main du Joueur se complète en premier. Avec 8 ou 9, il ne reçoit plus de carte. Avec 6 ou 7, il "
          "reste. Avec tout autre total, de 0 à 5, il tire une troisième carte, sauf si la Banque a 8 ou 9 : la "
          "Banque gagne alors sans autre tirage."},
-        {"<b>Selon les points, la banque reçoit-elle une troisième carte ?</b>", ""},
+        {"<b>Selon les points, la banque reçoit-elle une troisième carte ?</b>", ""},
         {"<b>Une fois les cartes distribuées, trouvez la main gagnante.</b>",
          "La main gagnante est la plus proche de 9. En cas d'égalité, aucune main ne gagne ni ne perd. Une "
          "commission est parfois prélevée sur les gains des mises sur la Banque."},
@@ -233,6 +233,11 @@ constexpr std::array<std::array<int, 8>, 7> kParagraphDivisor = {{
 
 int MainMenuCamera::TextLanguage() const { return (language >= 0 && language < 8) ? language : 1; }
 
+void MainMenuCamera::CentredLabel(Rect at, const std::string& text, engine::GUIStyle& style) {
+  const float height = style.CalcHeight(text, at.width);
+  Label(Rect(at.x, at.y - height / 2, at.width, height), text, style);
+}
+
 void MainMenuCamera::DrawHowToPlay() {
   const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
   const int lang = TextLanguage();
@@ -287,13 +292,13 @@ void MainMenuCamera::DrawHowToPage(int page) {
   const float lineY = (page == 5 ? 2.65f : 2.7f) * H / 8 + 0.447f * H / 1.5f;
   earnChipLabel->alignment = engine::TextAnchor::MiddleLeft;
   earnChipLabel->fontSize = Hi / 20;
-  Label(Rect(X - 0.67f * H / 3, lineY, 0.1f * H / 1.5f, 0), std::to_string(page + 1) + ")", *earnChipLabel);
+  CentredLabel(Rect(X - 0.67f * H / 3, lineY, 0.1f * H / 1.5f, 0), std::to_string(page + 1) + ")", *earnChipLabel);
   if (page == 5) DrawDrawingChart();
 
   earnChipLabel->alignment = engine::TextAnchor::MiddleLeft;
   earnChipLabel->fontSize = page < 4 ? Hi / 35 : Hi / 42;
   const PageText& text = kPages[lang][page];
-  Label(Rect(X - 0.47f * H / 3, lineY, 0.55f * H / 1.5f, 0), text.heading, *earnChipLabel);
+  CentredLabel(Rect(X - 0.47f * H / 3, lineY, 0.55f * H / 1.5f, 0), text.heading, *earnChipLabel);
   if (page == 5) return;
 
   earnChipLabel->alignment = engine::TextAnchor::UpperLeft;
@@ -311,10 +316,10 @@ void MainMenuCamera::DrawDrawingChart() {
       *styleDrawing);
   earnChipLabel->alignment = engine::TextAnchor::MiddleCenter;
   earnChipLabel->fontSize = lang == 7 ? Hi / 80 : Hi / 65;
-  Label(Rect(X - 0.95f * H / 3, 3.35f * H / 8 + 0.447f * H / 1.5f, 0.55f * H / 1.5f, 0), kChartBanker[lang],
+  CentredLabel(Rect(X - 0.95f * H / 3, 3.35f * H / 8 + 0.447f * H / 1.5f, 0.55f * H / 1.5f, 0), kChartBanker[lang],
         *earnChipLabel);
   earnChipLabel->fontSize = Hi / 65;
-  Label(Rect(X - 0.47f * H / 3, 3.26f * H / 8 + 0.447f * H / 1.5f, 0.55f * H / 1.5f, 0), kChartPlayer[lang],
+  CentredLabel(Rect(X - 0.47f * H / 3, 3.26f * H / 8 + 0.447f * H / 1.5f, 0.55f * H / 1.5f, 0), kChartPlayer[lang],
         *earnChipLabel);
   Label(Rect(X - 0.67f * H / 3, 3.15f * H / 8 + 0.477f * H / 1.5f + 0.49f * H * 0.632f / 1.5f, 0.67f * H / 1.5f, 1),
         kChartLegend[lang], *earnChipLabel);

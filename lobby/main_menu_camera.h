@@ -275,6 +275,8 @@ class MainMenuCamera : public engine::Behaviour {
   // [SECTION] Consent, how to play, rating, fairness note, invitations, about
   // ---------------------------------------------------------------------------------------------
   int TextLanguage() const;            // `language` for the text tables: outside 0..7 reads English
+  // A zero-height label whose text block is centred on the rectangle's y, as a middle alignment reads.
+  void CentredLabel(engine::Rect at, const std::string& text, engine::GUIStyle& style);
   void CloseRatingPopup();             // "CanOfferRate" 0, "DontRate" 1, the sound, the screen fades in
   void DrawRateQuestion();             // every language but English: the question, YES to the store page
   void DrawRateStars();                // English, before a star is chosen

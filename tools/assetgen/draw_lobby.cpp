@@ -192,15 +192,17 @@ bool BankerDraws(int banker, int third) {   // third = -1: the player stood
 }
 
 Canvas DrawingChart() {
+  // The page's labels fall on the chart's top band: "Banker" over the row totals at the left, "Player"
+  // above the column heads, so the band is tall and the row heads wide enough to leave them room.
   const int W = 830, H = 500;
   Canvas c(W, H);
   c.Fill(RoundRect(0, 0, W, H, 14), Hex(0x14141A, 0.92f), Whole(c));
-  const float top = 70, left = 90, cw = (W - left - 10) / 11.0f, ch = (H - top - 10) / 8.0f;
+  const float top = 92, left = 178, cw = (W - left - 10) / 11.0f, ch = (H - top - 10) / 8.0f;
   TextStyle st;
   st.font = Font::SansBold;
-  st.size = 26;
+  st.size = 24;
   st.color = Hex(0xE8E8E8);
-  for (int col = 0; col < 11; ++col) DrawText(c, col < 10 ? std::to_string(col) : "-", left + (col + 0.5f) * cw, top - 16, st);
+  for (int col = 0; col < 11; ++col) DrawText(c, col < 10 ? std::to_string(col) : "-", left + (col + 0.5f) * cw, top - 18, st);
   for (int row = 0; row < 8; ++row) {
     DrawText(c, std::to_string(row), left - 40, top + (row + 0.5f) * ch, st);
     for (int col = 0; col < 11; ++col) {
@@ -209,12 +211,12 @@ Canvas DrawingChart() {
       c.Fill(RoundRect(x + 2, y + 2, cw - 4, ch - 4, 5), hit ? Hex(0x2E9A48) : Hex(0xB8323A), BoxRect(x, y, cw, ch));
       TextStyle cell = st;
       cell.color = kWhite;
-      cell.size = 24;
+      cell.size = 22;
       DrawText(c, hit ? "H" : "S", x + cw / 2, y + ch / 2, cell);
     }
   }
-  c.Fill(Segment(left - 70, top - 4, W - 8, top - 4, 1.2f), {1, 1, 1, 0.4f}, Whole(c));
-  c.Fill(Segment(left - 4, 8, left - 4, H - 8, 1.2f), {1, 1, 1, 0.4f}, Whole(c));
+  c.Fill(Segment(left - 80, top - 4, W - 8, top - 4, 1.2f), {1, 1, 1, 0.4f}, Whole(c));
+  c.Fill(Segment(left - 4, top - 36, left - 4, H - 8, 1.2f), {1, 1, 1, 0.4f}, Whole(c));
   return c;
 }
 

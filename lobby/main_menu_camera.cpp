@@ -414,12 +414,13 @@ void MainMenuCamera::PlayChipLanding() {
 }
 
 void MainMenuCamera::DrawChristmasHat() {
-  // The hat sits on the logo's corner, at full opacity.
+  // The hat sits on the logo's corner, at full opacity, turned about its own point before the logo's scale.
   const float w = static_cast<float>(screenWidth);
   const engine::Vector2 pivot(w / 2 + H(0.24f), H(0.05f) + H(0.25f) / 8);
   engine::GUIUtility::RotateAroundPivot(45, pivot);
+  ScaledPanel(w / 2, static_cast<float>(45 * screenHeight / 240));   // with the logo, so it stays on its corner
   Box(engine::Rect(w / 2 + H(0.19f), H(0.23f) / 8, H(0.1f), H(0.1f)), "", *styleChristmasHat);
-  engine::GUIUtility::RotateAroundPivot(-45, pivot);
+  ResetScale();
 }
 
 void MainMenuCamera::DrawSnow() {

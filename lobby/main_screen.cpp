@@ -50,6 +50,12 @@ constexpr Light kLights[6] = {{-0.10125f, 0.2125f, true}, {0.02875f, 0.2125f, fa
 
 bool SmallNewMark(int language) { return language >= 2 && language <= 5; }
 
+// The room between a point drawn scaled about pivotX and the screen's right edge, in unscaled units.
+float RoomToTheRight(float x, float pivotX, float scale, float screenWidth) {
+  const float onScreen = pivotX + (x - pivotX) * scale;
+  return (screenWidth - onScreen) / scale;
+}
+
 }  // namespace
 
 bool MainMenuCamera::DrawMainScreen() {
@@ -168,9 +174,14 @@ void MainMenuCamera::DrawSpinHint(float wc, float off) {
     Label(Rect(wc + H(0.15125f), H(0.25875f) + off, 0, 0), "<size=" + size + ">FOR <b>BONUS!</b></size>", *earnChipLabel);
   } else {
     const bool small = language >= 4;   // French, Russian, Chinese, Japanese
-    if (small) earnChipLabel->fontSize = screenHeight / 35;
-    Label(Rect(wc + H(0.1375f), H(0.2375f) + off, 0, 0), lang::Pick(kSpin, language), *earnChipLabel);
-    if (small) earnChipLabel->fontSize = screenHeight / 27;
+    const int size = small ? screenHeight / 35 : screenHeight / 27;
+    // On a narrow screen the hint is drawn at the largest size that fits right of the chip.
+    const float x = wc + H(0.1375f);
+    const char* hint = lang::Pick(kSpin, language);
+    earnChipLabel->fontSize =
+        FitFontSize(*earnChipLabel, hint, RoomToTheRight(x, wc, scale, static_cast<float>(screenWidth)), size, false);
+    Label(Rect(x, H(0.2375f) + off, 0, 0), hint, *earnChipLabel);
+    earnChipLabel->fontSize = screenHeight / 27;
   }
   ResetScale();
   SetGuiAlpha(alpha);

@@ -8,6 +8,10 @@ using namespace engine;
 
 void AssetScript::Awake() {
   instance = this;
+  PickThisPlatform();
+}
+
+void AssetScript::PickThisPlatform() {
   for (PlatformDependantTexture* t : {&textureGameServices, &textureGameServicesLogin, &textureGameServicesLoginPressed})
     t->thisPlatform = t->android;
   for (PlatformDependantString* s : {&gameServicesName, &otherGamesLink, &tallowinLink, &corvelleLink, &moonkiteLink})
@@ -45,4 +49,5 @@ void AssetScript::FillFromSettings() {
     p.record->android = LoadGuiTexture(p.path);
     p.record->iOS = p.record->android;
   }
+  PickThisPlatform();   // the holder was created before its values were filled
 }

@@ -28,4 +28,5 @@ class AssetScript : public engine::Behaviour {
 
   void Awake() override;                                     // instance; every thisPlatform := android
   void FillFromSettings();                                   // scene data: pictures by path, names and links from the settings
+  void PickThisPlatform();                                   // every thisPlatform := android
 };

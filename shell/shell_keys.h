@@ -84,4 +84,6 @@ inline constexpr char BrimblePackage[] = "com.brimble,calm.puzzle";
 // Settings of the desktop program (corvelle.ini).
 inline constexpr char AdsAppKeySetting[] = "ads_app_key";
 inline constexpr char DebugOverlaySetting[] = "debug_overlay";
+inline constexpr char LanguageTestingSetting[] = "language_testing";       // the lobby's developer overlay
+inline constexpr char NotificationTestingSetting[] = "notification_testing";   // reminders again at lobby start, the spin one in 30 s
 }  // namespace shell_names

@@ -35,7 +35,9 @@ void CreatePersistentObjects() {
   // None of these guards against a second copy, so they are made only while no services object exists.
   if (DataScript::instance) return;
   World& world = World::Get();
-  world.Create("DataScript")->AddComponent<DataScript>();
+  auto* services = world.Create("DataScript")->AddComponent<DataScript>();
+  services->languageTesting = Settings::GetBool(shell_names::LanguageTestingSetting, false);
+  services->notificationTesting = Settings::GetBool(shell_names::NotificationTestingSetting, false);
   world.Create("AdServiceScript")->AddComponent<AdServiceScript>();
 
   GameObject* fade = world.Create("FadeBlack");

@@ -4,6 +4,7 @@
 #include "engine/net/net.h"
 #include "engine/resources/resources.h"
 #include "shell/fade_black.h"
+#include "shell/local_notification_script.h"
 #include "table/deck_texts.h"
 #include "tests/lobby/lobby_fixture.h"
 
@@ -231,6 +232,16 @@ TEST_F(LobbyStartUpTest, ARunStartedInTheLobbyStillGetsTheServicesObject) {
   LoadLobby();
   EXPECT_TRUE(DataScript::instance);
   EXPECT_EQ(FindObjectsOfType<DataScript>().size(), 1u);
+}
+
+TEST_F(LobbyStartUpTest, NotificationTestingSchedulesTheRemindersOnceMore) {
+  ReturningPlayer();   // today's daily bonus was taken: no reminder from it
+  LocalNotificationScript::notificationsAllowed = true;
+  DataScript::justLaunched = false;   // a later visit: no permission request, whose answer would schedule them too
+  Settings::Set("notification_testing", "1");
+  Launch();
+  EXPECT_EQ(notifications->pending.size(), 3u);
+  EXPECT_FALSE(DataScript::instance->notificationTesting) << "scheduling the reminders clears the switch";
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 // screenshot, process start and font loading included).
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
+
+#include "bench/bench_util.h"
 
 #include "app/demo_scene.h"
 #include "engine/backend/software_renderer.h"
@@ -31,7 +30,6 @@ static void BM_DemoFrameSoftwareRendered(benchmark::State& state) {
 BENCHMARK(BM_DemoFrameSoftwareRendered)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
-  const std::string program = std::string(CORVELLE_BENCH_BINARY_DIR) + "/app/corvelle";
   char dir[] = "/tmp/corvelle-bench-XXXXXX";
   if (!mkdtemp(dir)) {
     state.SkipWithError("no temporary folder");
@@ -39,15 +37,8 @@ static void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
   }
   const std::string shot = std::string(dir) + "/first.png";
   for (auto _ : state) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      execl(program.c_str(), program.c_str(), "--headless", "--data-dir", dir, "--scene", "Demo", "--frames", "1",
-            "--screenshot", shot.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program failed");
+    if (!RunCorvelleOnce({"--headless", "--data-dir", dir, "--scene", "Demo", "--frames", "1", "--screenshot", shot}))
+      state.SkipWithError("the program failed");
   }
 }
 BENCHMARK(BM_StartUpToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

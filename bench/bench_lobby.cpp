@@ -3,12 +3,9 @@
 // run from the start scene, process start and font loading included).
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
 
-#include "engine/backend/software_renderer.h"
+#include "bench/bench_util.h"
 #include "engine/gui/gui.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
@@ -61,19 +58,12 @@ BENCHMARK(BM_LobbyMainScreenGuiPass)->Unit(benchmark::kMicrosecond);
 static void BM_LobbyFrameWithSoftwareRendering(benchmark::State& state) {
   engine::Harness h;
   MainScreen(h);
-  engine::SoftwareRenderer renderer;
-  engine::Texture target(720, 1280);
-  for (auto _ : state) {
-    h.Frame();
-    renderer.Render(engine::GUI::LastDisplayList(), target);
-    benchmark::DoNotOptimize(target);
-  }
+  PaintFrames(state, h, 720, 1280);
   engine::Services::ResetForTests();
 }
 BENCHMARK(BM_LobbyFrameWithSoftwareRendering)->Unit(benchmark::kMillisecond);
 
 static void BM_LaunchToFirstDrawnLobbyFrame(benchmark::State& state) {
-  const std::string program = std::string(CORVELLE_BENCH_BINARY_DIR) + "/app/corvelle";
   char dir[] = "/tmp/corvelle-bench-lobby-XXXXXX";
   if (!mkdtemp(dir)) {
     state.SkipWithError("no temporary folder");
@@ -82,15 +72,8 @@ static void BM_LaunchToFirstDrawnLobbyFrame(benchmark::State& state) {
   const std::string shot = std::string(dir) + "/lobby.png";
   for (auto _ : state) {
     // The start scene's frame hands over to the lobby, whose first pass is drawn in the second frame.
-    pid_t pid = fork();
-    if (pid == 0) {
-      execl(program.c_str(), program.c_str(), "--headless", "--data-dir", dir, "--frames", "2", "--screenshot",
-            shot.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program failed");
+    if (!RunCorvelleOnce({"--headless", "--data-dir", dir, "--frames", "2", "--screenshot", shot}))
+      state.SkipWithError("the program failed");
   }
 }
 BENCHMARK(BM_LaunchToFirstDrawnLobbyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/backend/software_renderer.h"
+#include "bench/bench_util.h"
 #include "engine/gui/gui.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
@@ -57,13 +57,7 @@ BENCHMARK(BM_TableGuiPass)->Unit(benchmark::kMicrosecond);
 static void BM_TableFrameWithSoftwareRendering(benchmark::State& state) {
   engine::Harness h;
   StartBetting(h);
-  engine::SoftwareRenderer renderer;
-  engine::Texture target(720, 1280);
-  for (auto _ : state) {
-    h.Frame();
-    renderer.Render(engine::GUI::LastDisplayList(), target);
-    benchmark::DoNotOptimize(target);
-  }
+  PaintFrames(state, h, 720, 1280);
   engine::Services::ResetForTests();
 }
 BENCHMARK(BM_TableFrameWithSoftwareRendering)->Unit(benchmark::kMillisecond);

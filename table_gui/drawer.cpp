@@ -14,6 +14,7 @@
 #include "table/money_text.h"
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
+#include "table_gui/text_fit.h"
 
 namespace table_gui {
 
@@ -114,11 +115,17 @@ void DrawVideoBonusPanel(Deck& d) {
     float p = 0.7f - std::fabs(static_cast<float>(std::fmod(4 * engine::Time::time, 1.4)) - 0.7f);
     SetGuiAlpha(0.3f + p);
     // The message hangs below its line rather than round it: centred on the line, its upper half would
-    // lie under the top bar, which is drawn later.
-    const engine::TextAnchor anchor = d.styleEarnLabel->alignment;
-    d.styleEarnLabel->alignment = engine::TextAnchor::UpperCenter;
-    Label(Rect(-shift, 0.1f * H / 8 + 0.25f * H / 8 * 0.625f, W, 1), d.errorText, *d.styleEarnLabel);
-    d.styleEarnLabel->alignment = anchor;
+    // lie under the top bar, which is drawn later. It runs across the screen beside the open drawer's
+    // column (which ends at 0.085 H), so a long one is set small enough to stay clear of it on the
+    // screen, where the panel's scale shrinks it, and as far from the right edge.
+    engine::GUIStyle& label = *d.styleEarnLabel;
+    const engine::TextAnchor anchor = label.alignment;
+    const int font = label.fontSize;
+    label.alignment = engine::TextAnchor::UpperCenter;
+    label.fontSize = FitWidth(label, d.errorText, (W - 2 * 0.095f * H) / scale, font);
+    Label(Rect(-shift, 0.1f * H / 8 + 0.25f * H / 8 * 0.625f, W, 1), d.errorText, label);
+    label.alignment = anchor;
+    label.fontSize = font;
     SetGuiAlpha(1);
   }
 

@@ -1,21 +1,24 @@
 // A player who taps, swipes and presses keys anywhere, at random moments, from the launch through the
-// lobby to the table and its panels: the program must keep running, end cleanly and leave a store
-// file whose values make sense.
+// lobby to the table and its panels, or roaming the lobby's screens and popups on a later launch: the
+// program must keep running, end cleanly and leave a store file whose values make sense.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <random>
+#include <tuple>
 
 #include "tests/e2e/run_program.h"
 
 namespace {
-std::string RandomScript(unsigned seed, const std::string& shot) {
+// The very first launch presses play by itself; Back closes the first day's bonus popup and NO answers
+// the learning-mode question (at 720x1280), then the camera flies to the table.
+constexpr char kToTheTable[] = "wait 1\nkey back\nwait 1\ntap 484.4 888.8\nwait 4\n";
+
+std::string RandomScript(unsigned seed, const std::string& shot, const std::string& start = kToTheTable) {
   std::mt19937 rng(seed);
   auto x = [&] { return std::uniform_int_distribution<int>(0, 719)(rng); };
   auto y = [&] { return std::uniform_int_distribution<int>(0, 1279)(rng); };
-  // The lobby presses play by itself; Back closes the first day's bonus popup and NO answers the
-  // learning-mode question (at 720x1280), then the camera flies to the table.
-  std::string s = "wait 1\nkey back\nwait 1\ntap 484.4 888.8\nwait 4\n";
+  std::string s = start;
   for (int i = 0; i < 300; ++i) {
     int kind = std::uniform_int_distribution<int>(0, 19)(rng);
     if (kind < 15) s += "tap " + std::to_string(x()) + " " + std::to_string(y()) + "\n";
@@ -26,7 +29,7 @@ std::string RandomScript(unsigned seed, const std::string& shot) {
     else s += "key menu\n";
     s += "wait " + std::to_string(std::uniform_int_distribution<int>(5, 60)(rng) / 100.0) + "\n";
   }
-  return s + "screenshot " + shot + "\n";
+  return shot.empty() ? s : s + "screenshot " + shot + "\n";
 }
 }  // namespace
 
@@ -50,5 +53,31 @@ TEST(RandomInput, ThreeHundredInputsInTwoLanguagesEndCleanly) {
         << lang << " " << v["deckCount"];
     int w = 0, h = 0;
     EXPECT_TRUE(ReadPngSize(dir + "/end.png", w, h)) << lang;
+  }
+}
+
+TEST(RandomInput, ThreeHundredInputsRoamingTheLobbyOnALaterLaunchEndCleanly) {
+  for (auto [seed, lang, language] : {std::tuple{5u, "fr", 4}, std::tuple{11u, "ru", 5}, std::tuple{2u, "en", 1}}) {
+    std::string dir = MakeTempDir("corvelle-roam");
+    // A returning player: the lobby stays on its main screen, and the fairness note is still due.
+    ASSERT_TRUE(WriteStoreInts(dir + "/prefs.sqlite3", {{"GameStartCount", 3}, {"TotalRound", 20}, {"PlayedOnce", 1},
+                                                         {"Language", language}, {"LanguageChosen", 1}, {"Level", 2},
+                                                         {"HighestLevel", 2}, {"Cash", 5000}}));
+    std::ofstream(dir + "/s.txt") << RandomScript(seed, "", "wait 1.5\n");
+    auto r = RunProgram(BinaryDir() + "/app/corvelle",
+                        {"--headless", "--data-dir", dir, "--lang", lang, "--seed", std::to_string(seed), "--script",
+                         dir + "/s.txt"});
+    ASSERT_EQ(r.exitCode, 0) << lang << "\n" << r.output;
+    auto v = ReadStoreInts(dir + "/prefs.sqlite3");
+    EXPECT_EQ(v["GameStartCount"], 4) << lang;
+    EXPECT_EQ(v["Language"], language) << lang;
+    EXPECT_GE(v["Cash"], 0) << lang;
+    EXPECT_GE(v["Level"], 1) << lang;
+    EXPECT_TRUE(v["Theme"] >= 0 && v["Theme"] <= 4) << lang << " " << v["Theme"];
+    EXPECT_TRUE(v["CardTheme"] >= 0 && v["CardTheme"] <= 12) << lang << " " << v["CardTheme"];
+    EXPECT_TRUE(v["ChipTheme"] >= 0 && v["ChipTheme"] <= 5) << lang << " " << v["ChipTheme"];
+    for (const char* once : {"GDPRAnswered", "DontShowDisclaimer2", "DontRate"})
+      EXPECT_TRUE(v[once] == 0 || v[once] == 1) << lang << " " << once << " " << v[once];
+    // No screenshot is asked for: a roaming player may end the run through the quit question's YES.
   }
 }

@@ -1,0 +1,111 @@
+// First launches walked through the lobby's popups in the desktop program: the consent question, the
+// first day's bonus and (outside English) the fairness note, then the table by the very first launch's own
+// press of play, a round and back to the lobby, the seven how-to pages, the about screen and back; a second
+// launch shows the English player the fairness note and visits the pages again. The store file is read with SQLite after each launch, and
+// the screenshots show that each screen was reached.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include "engine/render/texture.h"
+#include "tests/e2e/run_program.h"
+
+namespace {
+
+std::string Corvelle() { return BinaryDir() + "/app/corvelle"; }
+
+int TodaysDay() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_mday;
+}
+
+// The share of pixels that differ clearly between two screenshots of one size (1 when either is missing).
+double ChangedShare(const std::string& a, const std::string& b) {
+  engine::TexturePtr x = engine::LoadTextureFile(a), y = engine::LoadTextureFile(b);
+  if (!x || !y || x->width() != y->width() || x->height() != y->height()) return 1;
+  long changed = 0, all = 0;
+  for (int j = 0; j < x->height(); j += 2)
+    for (int i = 0; i < x->width(); i += 2) {
+      const uint32_t p = x->GetPixel(i, j), q = y->GetPixel(i, j);
+      int d = 0;
+      for (int shift = 8; shift < 32; shift += 8)
+        d += std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((q >> shift) & 255));
+      changed += d > 48;
+      ++all;
+    }
+  return static_cast<double>(changed) / all;
+}
+
+// Places at 720x1280, where popups are drawn at 0.9 about the screen centre: the consent YES (360, 882),
+// the daily bonus's YES (222, 951), the fairness note's OK (360, 1127 outside English and Turkish; 360,
+// 997 in them), the learning question's NO on the to-the-table screen (484.4, 888.8), the table's exit
+// screen Yes (136, 1091); on the main screen the how-to button (56, 1224) and the logo (360, 168); the
+// back button of the how-to and about screens (656, 1216); a tap at the right edge (690, 640) turns a page.
+std::string PagesScript(const std::string& dir) {
+  std::string s = "screenshot " + dir + "/main.png\ntap 56 1224\nwait 1.5\nscreenshot " + dir + "/howto1.png\n";
+  for (int page = 2; page <= 7; ++page) s += "tap 690 640\nwait 0.8\n";
+  s += "screenshot " + dir + "/howto7.png\ntap 656 1216\nwait 1.5\ntap 360 168\nwait 1.5\n";
+  s += "screenshot " + dir + "/about.png\nswipe 360 900 360 500 0.3\nwait 1\nscreenshot " + dir + "/credits.png\n";
+  return s + "tap 656 1216\nwait 1.5\nscreenshot " + dir + "/back.png\n";
+}
+
+std::string FirstLaunchScript(const std::string& dir, bool fairnessNote) {
+  std::string s = "wait 1.5\nscreenshot " + dir + "/consent.png\ntap 360 882\nwait 1.5\n"
+                  "screenshot " + dir + "/daily.png\ntap 222 951\nwait 2\n";
+  if (fairnessNote) s += "screenshot " + dir + "/fairness.png\ntap 360 1127\nwait 1.5\n";
+  // At the table: chip 100 of the rack, the deal button raised under the first round's hints, then Back and
+  // the exit screen's Yes.
+  s += "screenshot " + dir + "/question.png\ntap 484.4 888.8\nwait 4\ntap 418 1190\nwait 0.5\ntap 430 560\nwait 9\n"
+       "key back\nwait 3\ntap 136 1091\nwait 3\n";
+  return s + PagesScript(dir);
+}
+
+}  // namespace
+
+TEST(LobbyWalk, FirstLaunchesAnswerTheirPopupsThenVisitTheHowToAndAboutScreens) {
+  for (const char* lang : {"en", "fr"}) {
+    SCOPED_TRACE(lang);
+    const bool english = std::string(lang) == "en";
+    std::string dir = MakeTempDir("corvelle-walk");
+    const std::string store = dir + "/prefs.sqlite3";
+    std::ofstream(dir + "/first.txt") << FirstLaunchScript(dir, !english);
+    auto first = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--lang", lang, "--seed", "3", "--script",
+                                         dir + "/first.txt"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto v = ReadStoreInts(store);
+    EXPECT_EQ(v["Language"], english ? 1 : 4);
+    EXPECT_EQ(v["GDPRAnswered"], 1);
+    EXPECT_EQ(v["GDPRConsent"], 1);
+    EXPECT_EQ(v["DontShowDisclaimer2"], english ? 0 : 1) << "an English first launch shows no fairness note";
+    EXPECT_EQ(v["BonusDate"], TodaysDay());
+    EXPECT_GT(v["Cash"], 0);
+    EXPECT_EQ(v["HelpDisabled"], 1) << "the first launch went to the table by itself";
+    EXPECT_GE(v["TotalRound"], 1);
+    EXPECT_NE(v["Hand0"], 0) << "a round was played";
+    EXPECT_EQ(v["JustStarted"], 0);
+    // Each screen looks unlike the one before it, and back leaves the about screen for the main screen.
+    const std::string shots[] = {"consent", "daily", "question", "main", "howto1", "howto7", "about"};
+    for (size_t i = 1; i < std::size(shots); ++i)
+      EXPECT_GT(ChangedShare(dir + "/" + shots[i - 1] + ".png", dir + "/" + shots[i] + ".png"), 0.02)
+          << shots[i - 1] << " -> " << shots[i];
+    EXPECT_GT(ChangedShare(dir + "/about.png", dir + "/back.png"), 0.02);
+    EXPECT_LT(ChangedShare(dir + "/main.png", dir + "/back.png"), ChangedShare(dir + "/about.png", dir + "/back.png"));
+
+    // The second launch: English players now see the fairness note; nothing else is due today.
+    std::string second = english ? "wait 1.5\nscreenshot " + dir + "/fairness.png\ntap 360 997\nwait 1.5\n" : "wait 1.5\n";
+    std::ofstream(dir + "/second.txt") << second + PagesScript(dir);
+    auto next = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--lang", lang, "--script", dir + "/second.txt"});
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    auto after = ReadStoreInts(store);
+    EXPECT_EQ(after["GameStartCount"], 2);
+    EXPECT_EQ(after["DontShowDisclaimer2"], 1);
+    EXPECT_EQ(after["GDPRAnswered"], 1);
+    EXPECT_EQ(after["Cash"], v["Cash"]) << "the same day pays no second daily bonus";
+    EXPECT_GT(ChangedShare(dir + "/main.png", dir + "/about.png"), 0.02);
+  }
+}

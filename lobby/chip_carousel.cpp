@@ -1,4 +1,49 @@
-// The chip-set carousel.
+// The chip-set carousel: six sets at positions 6 to 11, the one pressed stored under "ChipTheme" for
+// the table's next visit.
+#include "engine/store/store.h"
 #include "lobby/main_menu_camera.h"
+#include "lobby/theme_carousel.h"
+#include "shell/shell_keys.h"
+#include "shell/stored_settings.h"
 
-void MainMenuCamera::DrawChipCarousel() {}
+namespace {
+
+using Item = MainMenuCamera::ThemeCarousel::Item;
+
+// Carousel order, which is not the order of the stored values. In Japanese every status line but the
+// classic set's is drawn smaller; no current-choice word keeps its caret in Chinese or Japanese.
+const Item kChipSets[] = {
+    {&MainMenuCamera::styleChipClassic, &MainMenuCamera::alphaChipClassic, 0, "ThemeThumbnails/themeClassicChips",
+     {"Klasik pullar.", "Classic chips.", "Fichas clásicas.", "Fichas clássicas.", "Jetons classiques.",
+      "Классические фишки.", "经典的筹码。", "クラシックチップ"}},
+    {&MainMenuCamera::styleChipLegacy, &MainMenuCamera::alphaChipLegacy, 2, "ThemeThumbnails/themeLegacyChips",
+     {"Standard pullar.", "Legacy chips.", "Fichas legado.", "Fichas legado.", "Chips de l'héritage.", "Старые чипы.",
+      "传统的芯片。", "レガシー·チップ"},
+     27, 35},
+    {&MainMenuCamera::styleChipStandard, &MainMenuCamera::alphaChipStandard, 5, "ThemeThumbnails/themeStandardChips",
+     {"Standart pullar.", "Standard chips.", "Fichas estándar.", "Fichas padrão.", "Frites standard.",
+      "Стандартные фишки.", "标准芯片。", "スタンダードチップ"},
+     27, 35},
+    {&MainMenuCamera::styleChipWood, &MainMenuCamera::alphaChipWood, 3, "ThemeThumbnails/themeWoodenChips",
+     {"Ahşap pullar.", "Wooden chips.", "Fichas de madera.", "Fichas de madeira.", "Jetons de bois.",
+      "Древесная стружка.", "木屑。", "木材チップ"},
+     27, 35},
+    {&MainMenuCamera::styleChipNight, &MainMenuCamera::alphaChipNight, 4, "ThemeThumbnails/themeNightChips",
+     {"Siyah pullar.", "Black chips.", "Fichas negras.", "Fichas pretas.", "Jetons noirs.", "Черные фишки.",
+      "黑色的芯片。", "ブラックチップ"},
+     27, 35},
+    {&MainMenuCamera::styleChipOnyx, &MainMenuCamera::alphaChipOnyx, 1, "ThemeThumbnails/themeOnyxChips",
+     {"Kara pullar.", "Dark chips.", "Fichas de ónix.", "Fichas cinzas.", "Jetons agate.", "Черные фишки.",
+      "玛瑙筹码。", "オニキスチップ"},
+     27, 35},
+};
+
+}  // namespace
+
+// The stored set is read in every pass: the lobby keeps no copy. A stored value outside the sets reads as
+// Classic, the set the table then draws.
+const MainMenuCamera::ThemeCarousel kChipCarousel{
+    6, kChipSets, &theme_texts::kChipWord, [](const MainMenuCamera&) { return settings::Read(settings::kChipTheme); },
+    [](MainMenuCamera&, int value) { engine::PlayerPrefs::SetInt(shell_keys::ChipTheme, value); }};
+
+void MainMenuCamera::DrawChipCarousel() { DrawCarousel(kChipCarousel); }

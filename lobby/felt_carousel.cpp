@@ -1,5 +1,73 @@
-// The felt carousel and the re-skin of the kept table felt, labels and bet circles.
+// The felt carousel and the re-skin of the kept table felt, its labels and its bet circles. A chosen
+// felt shows at once on the dimmed felt behind the lobby and stays on it when the table opens.
+#include "engine/core/log.h"
+#include "engine/render/render.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/store/store.h"
 #include "lobby/main_menu_camera.h"
+#include "lobby/theme_carousel.h"
+#include "shell/shell_keys.h"
+#include "shell/stored_settings.h"
+#include "table/table_felt.h"
+#include "table/table_labels.h"
 
-void MainMenuCamera::DrawFeltCarousel() {}
-void MainMenuCamera::SetTextures() {}
+namespace {
+
+using Item = MainMenuCamera::ThemeCarousel::Item;
+
+// Carousel order, which is not the order of the stored values: it always opens on Azure.
+const Item kFelts[] = {
+    {&MainMenuCamera::styleThemeAzure, &MainMenuCamera::alphaThemeAzure, 1, "ThemeThumbnails/themeAzure",
+     {"Gök mavisi masa.", "The relaxing azure rug.", "La relajante alfombra celeste.", "Tapete azul relaxante.",
+      "Tapis azur relaxant.", "Лазурный цвет.", "轻松的天蓝色赌桌。", "リラックスできる空色のラグ"},
+     27, 27, true},
+    {&MainMenuCamera::styleThemeClassic, &MainMenuCamera::alphaThemeClassic, 0, "ThemeThumbnails/themeClassic",
+     {"Klasik yeşil masa.", "Classic green rug.", "Alfombra verde clásica.", "Tapete verde clássico.",
+      "Tapis vert classique.", "Классический зеленый стол.", "经典的绿色赌桌。", "クラシックグリーンラグ"},
+     30, 30, true},
+    {&MainMenuCamera::styleThemeCrimson, &MainMenuCamera::alphaThemeCrimson, 2, "ThemeThumbnails/themeCrimson",
+     {"Fes rengi masa.", "The rare crimson rug.", "La rara alfombra carmesí.", "Tapete vermelho raro.",
+      "Tapis pourpe rare.", "Изысканный бордовый цвет.", "罕见的深红色赌桌。", "レアなクリムゾンラグ"},
+     27, 27, true},
+    {&MainMenuCamera::styleThemeRoseate, &MainMenuCamera::alphaThemeRoseate, 4, "ThemeThumbnails/themeRoseate",
+     {"Sümbül rengi masa.", "The lovely roseate rug.", "La hermosa alfombra rosada.", "O lindo Tapete rosa.",
+      "Tapis rosé adorable.", "Приятный розоватый цвет.", "可爱的粉红赌桌。", "可愛らしいバラ色のラグ"},
+     27, 35, true},
+    {&MainMenuCamera::styleThemeOnyx, &MainMenuCamera::alphaThemeOnyx, 3, "ThemeThumbnails/themeOnyx",
+     {"Kara masa.", "The dark rug.", "La alfobmra de ónix.", "O tapete de cinza.", "Tapis agate.",
+      "Стол черного цвета.", "玛瑙赌桌。", "オニキスラグ"},
+     27, 35, true},
+};
+
+}  // namespace
+
+const MainMenuCamera::ThemeCarousel kFeltCarousel{
+    0, kFelts, &theme_texts::kFeltWord, [](const MainMenuCamera& lobby) { return lobby.theme; },
+    [](MainMenuCamera& lobby, int value) { lobby.ChooseFelt(value); }};
+
+void MainMenuCamera::DrawFeltCarousel() { DrawCarousel(kFeltCarousel); }
+
+void MainMenuCamera::ChooseFelt(int value) {
+  engine::PlayerPrefs::SetInt(shell_keys::Theme, value);
+  engine::GameObject* felt = engine::FindWithTag(shell_names::FeltTag);
+  engine::SpriteRenderer* renderer = felt ? felt->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (renderer) renderer->sprite = engine::Resources::Load<engine::Sprite>(FeltSpritePath(value));
+  else engine::LogWarning("lobby: no kept felt to show the chosen felt on");
+  SetTextures();
+  // Only the felt and labels in use stay loaded.
+  engine::Resources::UnloadUnusedAssets();
+  theme = value;
+}
+
+void MainMenuCamera::SetTextures() {
+  TableLabels* labels = TableLabels::labelInstance;
+  if (!labels) {
+    engine::LogWarning("lobby: no kept table labels to re-skin");
+    return;
+  }
+  // A stored felt or language outside their values reads as the first launch's (the settings table logs it).
+  const int feltTheme = settings::Read(settings::kTheme);
+  labels->SetScales(CardPlaceScale(feltTheme, settings::Read(settings::kLanguage)));
+  labels->SetPictures(feltTheme, language);
+}

@@ -45,6 +45,8 @@ inline constexpr char FacebookUrlSetting[] = "facebook_url";       // the maker'
 inline constexpr char TwitterUrlSetting[] = "twitter_url";
 
 // Statistics, themes, awards and reset.
+inline constexpr char ResetCash[] = "Reset Cash";
+inline constexpr char ResetLabel[] = "Reset";
 
 // Consent, how to play, rating, fairness note, invitations, about.
 // The rating prompt's events.

@@ -270,6 +270,14 @@ class MainMenuCamera : public engine::Behaviour {
   // ---------------------------------------------------------------------------------------------
   // [SECTION] Statistics, themes, awards and reset
   // ---------------------------------------------------------------------------------------------
+  bool resetStats = false, resetLevel = false, resetCash = false;   // the statistics reset's ticked options
+  struct ThemeCarousel;                // one carousel's items and rules (lobby/theme_carousel.h)
+  void SetThumbnails(int i);           // carousel kind i (0 felts, 1 decks, else chip sets): position 0, its pictures
+  void DrawCarousel(const ThemeCarousel& carousel);   // the pass shared by the three carousels
+  void ChooseFelt(int theme);          // stores "Theme", re-skins the kept felt and its labels
+  void ResetStatistics();              // the statistics reset's YES
+  void DrawStatisticsGrid();           // the lifetime statistics under the graphs
+  void PressGameServiceButton(bool leaderboards);   // the awards' leaderboards or achievements, signing in first
 
   // ---------------------------------------------------------------------------------------------
   // [SECTION] Consent, how to play, rating, fairness note, invitations, about

@@ -201,6 +201,11 @@ const Eight kDealBubble = {
     "プレイヤーとバンカーにカードが1枚ずつ配られます。",
 };
 
+const Eight kEarningsCaption = {"K a z a n ç", "E a r n i n g s", "G a n a r", "G a n h a n d o",
+                                "R e v e n u s", "З а р а б о т о к", "收 益", "獲 得"};
+const Eight kCashCaption = {"B a k i y e", "C a s h", "D i n e r o", "D i n h e i r o", "E s p è c e s",
+                            "Н а л и ч н ы е", "现 金", "キ ャ ッ シ ュ"};
+
 std::string Compose(const EightWithNumber& table, int language, const std::string& number, int screenHeight) {
   const WithNumber& t = table[lang::IsLanguage(language) ? language : lang::English];
   std::string body = std::string(t.before) + number + t.after;

@@ -25,6 +25,8 @@ extern const EightWithNumber kPlayerNatural;    // "Player got a natural N ..."
 extern const EightWithNumber kBankerNatural;    // the Banker's natural while the Player is below 8
 extern const EightWithNumber kBankerAlsoNatural;   // the Banker's natural after the Player's (no number)
 extern const lang::Eight kDealBubble;                 // the learning-mode bubble at the deal
+extern const lang::Eight kEarningsCaption;            // the earnings graph's page name (the exit screen, the lobby)
+extern const lang::Eight kCashCaption;                // the balance graph's page name
 
 // The numbered text for a language, the size tag written with H x factor ("." as the mark).
 std::string Compose(const EightWithNumber& table, int language, const std::string& number, int screenHeight);

@@ -1,14 +1,12 @@
 // The persistent felt and the one-time registration of the table's persistent objects with the shell.
 #include "table/table_felt.h"
 
-#include "engine/core/log.h"
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
 #include "engine/scenes/scenes.h"
-#include "engine/store/store.h"
 #include "shell/shell_keys.h"
 #include "shell/shell_scenes.h"
-#include "table/table_keys.h"
+#include "shell/stored_settings.h"
 #include "table/table_labels.h"
 
 namespace {
@@ -29,12 +27,8 @@ void Table::Awake() {
 }
 
 void Table::Start() {
-  int theme = engine::PlayerPrefs::GetInt(keys::Theme);
-  std::string path = FeltSpritePath(theme);
-  if (path.empty()) {
-    engine::LogWarning("table: stored Theme " + std::to_string(theme) + " names no felt; the felt keeps its picture");
-    return;
-  }
+  // A stored value outside the felts reads as the first launch's felt (the settings table logs it).
+  std::string path = FeltSpritePath(settings::Read(settings::kTheme));
   if (auto* r = GetComponent<engine::SpriteRenderer>()) r->sprite = engine::Resources::Load<engine::Sprite>(path);
 }
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
 #include "engine/scenes/scenes.h"
@@ -15,6 +16,8 @@
 
 namespace {
 constexpr float kTableAlpha = 0.92f, kLobbyAlpha = 0.3f;
+constexpr size_t kSheetSprites = 7;   // a label sheet's sprites; a sheet with fewer counts as missing
+constexpr float kPairScale = 0.3f, kTieScale = 0.6f, kHandWordScale = 0.8f;
 const engine::Color kPlayerRed{255 / 255.f, 32 / 255.f, 32 / 255.f, 200 / 255.f};
 const engine::Color kWhite{1, 1, 1, 200 / 255.f};
 const engine::Color kBankerGold{232 / 255.f, 197 / 255.f, 0, 200 / 255.f};
@@ -130,24 +133,52 @@ TableLabels::~TableLabels() {
 }
 
 void TableLabels::SetPictures(int theme, int language) {
-  if (LabelSet(theme) == 0) theme = 1;   // the plain set when the felt has none
-  std::vector<engine::SpritePtr> sheet = engine::Resources::LoadAll<engine::Sprite>(LabelSheetPath(theme, language));
-  engine::SpritePtr circle = engine::Resources::Load<engine::Sprite>(BetCirclePicturePath(theme));
-  auto sheetSprite = [&](size_t i) { return i < sheet.size() ? sheet[i] : engine::SpritePtr(); };
+  if (LabelSet(theme) == 0) {
+    engine::LogWarning("table: felt theme " + std::to_string(theme) + " has no label set; the labels keep their pictures");
+    return;
+  }
   auto set = [](engine::GameObject* o, engine::SpritePtr sprite) {
     if (!o) return;
     if (auto* r = o->GetComponent<engine::SpriteRenderer>()) r->sprite = std::move(sprite);
   };
-  // Stored order of a sheet: pair, tie, banker, player, player card place, card line, dealer card place.
-  set(playerPairString, sheetSprite(0));
-  set(dealerPairString, sheetSprite(0));
-  set(tieString, sheetSprite(1));
-  set(bankerString, sheetSprite(2));
-  set(playerString, sheetSprite(3));
-  set(playerCardPlace, sheetSprite(4));
-  set(cardLine, sheetSprite(5));
-  set(dealerCardPlace, sheetSprite(6));
+  // One circle picture for all five circles; a missing one is an empty picture that draws nothing.
+  engine::SpritePtr circle = engine::Resources::Load<engine::Sprite>(BetCirclePicturePath(theme));
   for (int spot = 0; spot < 5; ++spot) set(BetCircle(spot), circle);
+
+  const std::string path = LabelSheetPath(theme, language);
+  std::vector<engine::SpritePtr> sheet = engine::Resources::LoadAll<engine::Sprite>(path);
+  if (sheet.size() < kSheetSprites) {
+    engine::LogWarning("table: label sheet \"" + path + "\" holds " + std::to_string(sheet.size()) + " of its " +
+                       std::to_string(kSheetSprites) + " sprites; the words keep their pictures");
+    return;
+  }
+  // Stored order of a sheet: pair, tie, banker, player, player card place, card line, dealer card place.
+  set(playerCardPlace, sheet[4]);
+  set(dealerCardPlace, sheet[6]);
+  set(playerString, sheet[3]);
+  set(bankerString, sheet[2]);
+  set(tieString, sheet[1]);
+  set(playerPairString, sheet[0]);
+  set(dealerPairString, sheet[0]);
+  set(cardLine, sheet[5]);
+}
+
+void TableLabels::SetScales(float cardPlaceScale) {
+  auto scale = [](engine::GameObject* o, float s) {
+    if (o) o->transform()->SetLocalScale({s, s, s});
+  };
+  scale(playerPairString, kPairScale);
+  scale(dealerPairString, kPairScale);
+  scale(bankerString, kHandWordScale);
+  scale(tieString, kTieScale);
+  scale(playerString, kHandWordScale);
+  scale(playerCardPlace, cardPlaceScale);
+  scale(dealerCardPlace, cardPlaceScale);
+}
+
+float CardPlaceScale(int theme, int language) {
+  // The rosette felt's card places are drawn larger where its words are in the Latin alphabet.
+  return theme == 4 && language >= 0 && language < 5 ? 1.1f : 0.85f;
 }
 
 engine::GameObject* CreateTableLabels() {
@@ -170,7 +201,7 @@ engine::GameObject* CreateTableLabels() {
     return o;
   };
   auto sheetSprite = [&](size_t i) { return i < sheet.size() ? sheet[i] : engine::SpritePtr(); };
-  float placeScale = theme == 4 && language >= 0 && language < 5 ? 1.1f : 0.85f;
+  float placeScale = CardPlaceScale(theme, language);
 
   // The component wakes once its thirteen objects are in place.
   world.BeginDeferredAwake();
@@ -178,8 +209,8 @@ engine::GameObject* CreateTableLabels() {
   // The hands' places lie under where the deal fans each hand; the words sit below them.
   labels->playerCardPlace = piece("playerCardPlace", sheetSprite(4), {-1.25f, 0.81f, 1}, placeScale, -50);
   labels->dealerCardPlace = piece("dealerCardPlace", sheetSprite(6), {0.95f, 0.81f, 1}, placeScale, -50);
-  labels->playerString = piece("playerString", sheetSprite(3), {-1.25f, 0.05f, 1}, 0.8f, -50);
-  labels->bankerString = piece("bankerString", sheetSprite(2), {0.95f, 0.05f, 1}, 0.8f, -50);
+  labels->playerString = piece("playerString", sheetSprite(3), {-1.25f, 0.05f, 1}, kHandWordScale, -50);
+  labels->bankerString = piece("bankerString", sheetSprite(2), {0.95f, 0.05f, 1}, kHandWordScale, -50);
   labels->cardLine = piece("cardLine", sheetSprite(5), {0, -0.8f, 1}, 1, -50);
   labels->cardLine->transform()->SetLocalScale({1.3f, 1, 1});
   labels->betCirclePlayer = piece("betCirclePlayer", circle, BetSpotLayoutPoint(0), 1, -50);
@@ -187,10 +218,10 @@ engine::GameObject* CreateTableLabels() {
   labels->betCircleBanker = piece("betCircleBanker", circle, BetSpotLayoutPoint(2), 1, -50);
   labels->betCirclePairPlayer = piece("betCirclePairPlayer", circle, BetSpotLayoutPoint(3), 0.75f, -50);
   labels->betCirclePairBanker = piece("betCirclePairBanker", circle, BetSpotLayoutPoint(4), 0.75f, -50);
-  labels->tieString = piece("tieString", sheetSprite(1), {0, -4.1f + kCircleLift, 1}, 0.6f, -50);
+  labels->tieString = piece("tieString", sheetSprite(1), {0, -4.1f + kCircleLift, 1}, kTieScale, -50);
   // The pair words sit under their circles, like the tie's, clear of the pair amounts above the circles.
-  labels->playerPairString = piece("playerPairString", sheetSprite(0), {-2, -2.78f + kCircleLift, 1}, 0.3f, -50);
-  labels->dealerPairString = piece("dealerPairString", sheetSprite(0), {2, -2.78f + kCircleLift, 1}, 0.3f, -50);
+  labels->playerPairString = piece("playerPairString", sheetSprite(0), {-2, -2.78f + kCircleLift, 1}, kPairScale, -50);
+  labels->dealerPairString = piece("dealerPairString", sheetSprite(0), {2, -2.78f + kCircleLift, 1}, kPairScale, -50);
   // The tie circle's own colour: a soft white.
   labels->betCircleTie->GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 200 / 255.f};
   world.EndDeferredAwake();

@@ -23,8 +23,14 @@ class TableLabels : public engine::Behaviour {
   ~TableLabels() override;
 
   engine::GameObject* BetCircle(int spot) const;   // the circle object of a spot (BetCircle order), or null
-  void SetPictures(int theme, int language);       // the words and circles of a felt theme and language
+  // The circles and words of a felt theme and language. A theme without a label set changes nothing; a
+  // sheet of fewer than seven sprites leaves the words as they are (the circles still change).
+  void SetPictures(int theme, int language);
+  // The standing scales of the pair, tie and hand words, and the card places' scale.
+  void SetScales(float cardPlaceScale);
 };
+
+float CardPlaceScale(int theme, int language);   // 1.1 for the rosette felt in a Latin-alphabet language, else 0.85
 
 // The world centre of a bet spot's circle: the labels' circle object, or the table's layout point when
 // no labels exist (a table built without its persistent objects).

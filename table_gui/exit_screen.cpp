@@ -13,6 +13,7 @@
 #include "engine/time/time.h"
 #include "shell/data_script.h"
 #include "table/deck.h"
+#include "table/deck_texts.h"
 #include "table/money.h"
 #include "table/money_text.h"
 #include "table_gui/panels.h"
@@ -45,10 +46,6 @@ namespace {
 
 const lang::Eight kTitle = {"İstatistikler", "STATISTICS", "Estadísticas", "Estatísticas", "Statistiques",
                              "Статистика", "统计", "統計"};
-const lang::Eight kEarningsCaption = {"K a z a n ç", "E a r n i n g s", "G a n a r", "G a n h a n d o",
-                                       "R e v e n u s", "З а р а б о т о к", "收 益", "獲 得"};
-const lang::Eight kCashCaption = {"B a k i y e", "C a s h", "D i n e r o", "D i n h e i r o", "E s p è c e s",
-                                   "Н а л и ч н ы е", "现 金", "キ ャ ッ シ ュ"};
 const lang::Eight kRoundWord = {"El", "Round", "Ronda", "Redondo", "Tour", "Круг.", "圆", "ラウンド"};
 const lang::Eight kMoneyLabel = {">Güncel Kasa: $", ">Cash: $", ">Dinero: $", ">Dinheiro: $", ">Solde: $",
                                   ">Деньги: $", ">现金： $", ">キャッシュ： $"};
@@ -200,7 +197,7 @@ void DrawTitleAndCaption(Deck& d) {
     Label(Rect(half - 0.11875f * H, 0.025f * H, 0.2375f * H, 0.065f * H), lang::Pick(kTitle, d.language), earn);
   }
   earn.fontSize = R(0.025f * H);
-  const lang::Eight& caption = d.graphOffset < 0.5f ? kEarningsCaption : kCashCaption;
+  const lang::Eight& caption = d.graphOffset < 0.5f ? texts::kEarningsCaption : texts::kCashCaption;
   Label(Rect(half - 0.2525f * H, 0.135f * H, 0.505f * H, 0), lang::Pick(caption, d.language), earn);
 }
 

@@ -1,5 +1,11 @@
 // The persistent felt and labels: made once at launch, dimmed behind the lobby and full at the table.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/render.h"
+#include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "table/table_felt.h"
 #include "table/table_labels.h"
@@ -100,4 +106,40 @@ TEST_F(FeltLabelsTest, LabelPicturesByThemeAndLanguage) {
     EXPECT_EQ(LabelSheetPath(c.theme, c.language), c.sheet) << c.theme << " " << c.language;
     EXPECT_EQ(BetCirclePicturePath(c.theme), c.circle) << c.theme;
   }
+}
+
+// A label sheet that is missing or holds fewer than its seven sprites leaves the words as they were; the
+// circles still take the felt's picture (an empty one when it is missing too), and nothing fails.
+TEST_F(FeltLabelsTest, AShortOrMissingSheetKeepsTheWords) {
+  namespace fs = std::filesystem;
+  engine::SceneManager::LoadNow("Start");
+  harness->Frame();
+  TableLabels* labels = TableLabels::labelInstance;
+  ASSERT_NE(labels, nullptr);
+  const fs::path dir = fs::temp_directory_path() / ("corvelle_short_sheet_" + std::to_string(::getpid()));
+  struct Case { const char* name; int sheetSprites; } cases[] = {{"missing sheet", -1}, {"three sprites", 3}};
+  for (const Case& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Labels" / "EN");
+    engine::Texture picture(64, 16);
+    ASSERT_TRUE(engine::SaveTexturePNG(picture, (dir / "Labels" / "betCircle.png").string()));
+    if (c.sheetSprites > 0) {
+      ASSERT_TRUE(engine::SaveTexturePNG(picture, (dir / "Labels" / "EN" / "labelsEng1.png").string()));
+      std::string list;
+      for (int i = 0; i < c.sheetSprites; ++i)
+        list += (i ? "," : "") + std::string("{\"rect\": [") + std::to_string(i * 16) + ", 0, 16, 16]}";
+      std::ofstream(dir / "Labels" / "EN" / "labelsEng1.json") << "{\"sprites\": [" << list << "]}";
+    }
+    engine::SpritePtr word = Label(&TableLabels::playerString)->sprite;
+    engine::Resources::ResetForTests();
+    engine::Resources::SetRoot(dir.string());
+    labels->SetPictures(1, 1);
+    EXPECT_EQ(Label(&TableLabels::playerString)->sprite, word) << c.name;
+    EXPECT_EQ(Label(&TableLabels::betCircleTie)->sprite, engine::Resources::Load<engine::Sprite>("Labels/betCircle")) << c.name;
+    EXPECT_EQ(Label(&TableLabels::betCircleTie)->sprite->texture->width(), 64) << c.name;
+  }
+  labels->SetPictures(5, 1);   // a theme with no label set changes nothing
+  EXPECT_EQ(Label(&TableLabels::betCircleTie)->sprite, engine::Resources::Load<engine::Sprite>("Labels/betCircle"));
+  engine::Resources::ResetForTests();
+  fs::remove_all(dir);
 }

@@ -1,0 +1,36 @@
+// What one theme carousel is made of: its items in carousel order (the stored value each position
+// stands for, its thumbnail, highlight and name) and the rules that differ between the felt, deck and
+// chip-set carousels. The shared pass that draws them is MainMenuCamera::DrawCarousel.
+#pragma once
+#include <span>
+
+#include "lobby/main_menu_camera.h"
+#include "shell/language.h"
+
+struct MainMenuCamera::ThemeCarousel {
+  struct Item {
+    StylePtr MainMenuCamera::*style;   // the thumbnail's style; its normal background is the picture
+    float MainMenuCamera::*fade;       // the item's highlight alpha
+    int value;                         // the stored value this position stands for
+    const char* thumbnail;             // the picture's resource path
+    lang::Eight name;                  // the name line under the status word
+    int fontDivisor = 27;              // the status line is drawn at H / fontDivisor ...
+    int japaneseFontDivisor = 27;      // ... and at H / japaneseFontDivisor in Japanese
+    bool caretInChineseAndJapanese = false;   // the current-choice word keeps its caret in Chinese and Japanese
+  };
+  int first;                           // the carousel position of items[0]
+  std::span<const Item> items;
+  const lang::Eight* subtitle;         // the carousel's word under the header
+  int (*Current)(const MainMenuCamera& lobby);          // the value in use, for the current-choice mark
+  void (*Choose)(MainMenuCamera& lobby, int value);     // what pressing the focused item does
+
+  int last() const { return first + static_cast<int>(items.size()) - 1; }
+};
+
+// The three carousels, each defined beside its own screen.
+extern const MainMenuCamera::ThemeCarousel kFeltCarousel, kDeckCarousel, kChipCarousel;
+
+namespace theme_texts {
+extern const lang::Eight kShopHeader;  // the header of the hub and the three carousels
+extern const lang::Eight kFeltWord, kDeckWord, kChipWord;   // the hub's buttons and the carousels' subtitles
+}  // namespace theme_texts

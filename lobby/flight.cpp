@@ -16,6 +16,7 @@
 #include "shell/shell_keys.h"
 #include "shell/transform_extensions.h"
 #include "shell/language.h"
+#include "table/money_text.h"
 #include "table/table_keys.h"
 
 using engine::GUI::Box;
@@ -65,7 +66,7 @@ bool NearZeroAngle(float degrees) { return std::min(degrees, 360 - degrees) < 0.
 void MainMenuCamera::PressPlay() {
   if (PlayerPrefs::GetInt(shell_keys::PlayedOnce) == 0 && PlayerPrefs::GetInt(shell_keys::Cash) <= 0)
     PlayerPrefs::SetInt(shell_keys::Cash, kFirstChips);
-  currentCash = PlayerPrefs::GetInt(shell_keys::Cash);
+  currentCash = money::StoredCash();
   CleanStats();
   SendInfo();
   earnChipsOnScreen = false;

@@ -91,7 +91,7 @@ void MainMenuCamera::StartUp() {
     bonusTextOnScreen = true;
   }
   rateOnScreen = Reachable() && PlayerPrefs::GetInt(keys::CanOfferRate) == 1 && PlayerPrefs::GetInt(lobby_keys::DontRate) == 0;
-  currentCash = PlayerPrefs::GetInt(shell_keys::Cash);
+  currentCash = money::StoredCash();
   SendInfo();
   FillTips();
   engine::StartCoroutine(this, CheckSpinBonus());

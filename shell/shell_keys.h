@@ -18,7 +18,7 @@ inline constexpr char LanguageNextTime[] = "LanguageNextTime";
 inline constexpr char Language[] = "Language";
 inline constexpr char LanguageChosen[] = "LanguageChosen";
 inline constexpr char TipOfTheDay[] = "TipOfTheDay";
-inline constexpr char Volume[] = "Volume";                  // 1 sound on, 2 off (the settings' switch)
+inline constexpr char Volume[] = "Volume";                  // 2 sound on, 1 off, absent on (the settings' switch)
 // Sign-in, reports and consent.
 inline constexpr char OnceAuthenticated[] = "OnceAuthenticated";
 inline constexpr char TwitterFollow[] = "TwitterFollow";

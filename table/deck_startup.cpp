@@ -20,15 +20,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-// The stored balance; a negative one (a damaged or hand-edited store) reads as 0, so the bankrupt
-// player's restart runs as it does for an empty balance. The stored value stays until the game writes it.
-int StoredCash() {
-  const int stored = PlayerPrefs::GetInt(keys::Cash);
-  if (stored >= 0) return stored;
-  engine::LogWarning("table: stored Cash " + std::to_string(stored) + " is below 0; reading 0");
-  return 0;
-}
-
 // The bubble pictures, the language and its flag on the language button.
 void ReadLanguage(Deck& d) {
   d.bubbleRight = engine::Resources::Load<engine::Texture>("bubbleRight");
@@ -92,7 +83,7 @@ void BindSounds(Deck& d) {
 // The chips in hand, the bonus factor and the bet cap (both hold from the table's start), and the
 // level held at its cap.
 void ReadMoneyAndLevel(Deck& d) {
-  d.cash = d.lastCash = d.lastSavedCash = d.initialCash = d.viewCash = StoredCash();
+  d.cash = d.lastCash = d.lastSavedCash = d.initialCash = d.viewCash = money::StoredCash();
   d.viewedChip = Deck::ViewedChipFor(d.cash);
   d.contributorFactor = 10;
   d.betCap = 10000000;

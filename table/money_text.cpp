@@ -1,6 +1,7 @@
 // Money texts, the cash report and today's earnings.
 #include "table/money_text.h"
 
+#include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "engine/services/services.h"
 #include "engine/store/store.h"
@@ -25,6 +26,15 @@ std::string FormatNumber(int64_t x, int language) {
 }
 
 std::string MoneyUnit(int language) { return language == lang::Turkish ? "*" : "$"; }
+
+// A negative balance (a damaged or hand-edited store) reads as 0, so the bankrupt player's restart runs as
+// it does for an empty balance. The stored value stays until the game writes it for its own reasons.
+int StoredCash() {
+  const int stored = PlayerPrefs::GetInt(keys::Cash);
+  if (stored >= 0) return stored;
+  engine::LogWarning("money: stored Cash " + std::to_string(stored) + " is below 0; reading 0");
+  return 0;
+}
 
 void SendInfo() {
   const int32_t cash = PlayerPrefs::GetInt(keys::Cash);

@@ -151,6 +151,14 @@ TEST_F(LobbyStartUpTest, StoredVolumeSetsTheSound) {
   AudioListener::volume = 1;
 }
 
+TEST_F(LobbyStartUpTest, NegativeStoredCashReadsAsZeroAndStaysStored) {
+  SetInt("Cash", -250);
+  SetInt("PlayedOnce", 1);
+  Launch();
+  EXPECT_EQ(lobby->currentCash, 0);
+  EXPECT_EQ(Int("Cash"), -250) << "the stored value stays until the game writes it";
+}
+
 TEST_F(LobbyStartUpTest, PlayTimeCountsAllTheHours) {
   const struct { int64_t seconds; const char* text; } cases[] = {
       {0, "00:00:00"}, {3661, "01:01:01"}, {26 * 3600 + 3 * 60 + 9, "26:03:09"}, {-5, "00:00:00"}};

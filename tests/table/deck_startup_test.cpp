@@ -36,7 +36,7 @@ TEST_F(StartupTest, StoredRulesOutOfRangeReadAsDefaultsWithOneLogLine) {
   for (auto& c : cases) {
     int lines = 0;
     engine::SetLogSink([&](engine::LogLevel, const std::string& line) {
-      lines += line.rfind("settings:", 0) == 0 || line.rfind("table:", 0) == 0;
+      lines += line.rfind("settings:", 0) == 0 || line.rfind("table:", 0) == 0 || line.rfind("money:", 0) == 0;
     });
     Store(c.key, c.stored);
     StartTable();

@@ -323,10 +323,14 @@ void MainMenuCamera::DrawQuitQuestion() {
   const int standing = styleRate->fontSize;
   if (language == kSpanish) styleRate->fontSize = engine::Mathf::RoundToInt(standing * 0.91f);
   if (language == kPortuguese) styleRate->fontSize = engine::Mathf::RoundToInt(standing * 0.93f);
-  Box(engine::Rect(w / 2 - H(0.25f), H(0.4f), static_cast<float>(120 * screenHeight / 240),
-                   static_cast<float>(45 * screenHeight / 240)),
+  // The YES and NO buttons overlap the box's lower part: the question keeps to the part above them.
+  const float boxTop = H(0.4f), boxHeight = static_cast<float>(45 * screenHeight / 240);
+  const int standingBottom = styleRate->padding.bottom;
+  styleRate->padding.bottom = static_cast<int>(boxTop + boxHeight - H(0.525f));
+  Box(engine::Rect(w / 2 - H(0.25f), boxTop, static_cast<float>(120 * screenHeight / 240), boxHeight),
       lang::Pick(kQuitQuestion, language), *styleRate);
   styleRate->fontSize = standing;
+  styleRate->padding.bottom = standingBottom;
   if (Button(engine::Rect(w / 2 - H(0.15f), H(0.525f), H(0.1f), H(0.1f)), "", *styleYes)) {
     Click();
     engine::PlayerPrefs::Save();

@@ -1,8 +1,10 @@
 // First launches walked through the lobby's popups in the desktop program: the consent question, the
 // first day's bonus and (outside English) the fairness note, then the table by the very first launch's own
 // press of play, a round and back to the lobby, the seven how-to pages, the about screen and back; a second
-// launch shows the English player the fairness note and visits the pages again. The store file is read with SQLite after each launch, and
-// the screenshots show that each screen was reached.
+// launch shows the English player the fairness note and visits the pages again; a third English launch
+// roams the theme chooser, awards, statistics and their reset, the bonuses screen and ends by the quit
+// question. The store file is read with SQLite after each launch, and the screenshots show that each
+// screen was reached.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,6 +54,24 @@ std::string PagesScript(const std::string& dir) {
   s += "screenshot " + dir + "/howto7.png\ntap 656 1216\nwait 1.5\ntap 360 168\nwait 1.5\n";
   s += "screenshot " + dir + "/about.png\nswipe 360 900 360 500 0.3\nwait 1\nscreenshot " + dir + "/credits.png\n";
   return s + "tap 656 1216\nwait 1.5\nscreenshot " + dir + "/back.png\n";
+}
+
+// The other screens at 720x1280: the themes icon (248, 827); in the hub the felt, deck and chip pictures at
+// (360, 489), (209, 777) and (511, 777); a carousel's focused item (360, 616), its right edge (700, 640)
+// and its back button (656, 1216); the awards icon (248, 987), its statistics picture (360, 575), the
+// reset button (64, 1216), the reset's check boxes at x 495 and its YES (148, 1091); the earn-chips
+// button (652, 1204); the quit question's YES (244.8, 726.4), each under the panels' scales.
+std::string ScreensScript(const std::string& dir) {
+  const std::string next = "tap 700 640\nwait 0.8\n", choose = "tap 360 616\nwait 0.3\n", back = "tap 656 1216\nwait 0.8\n";
+  std::string s = "wait 2.5\ntap 248 827\nwait 0.8\nscreenshot " + dir + "/hub.png\n";
+  s += "tap 360 489\nwait 0.8\n" + next + next + choose + "screenshot " + dir + "/felts.png\n" + back;
+  s += "tap 209 777\nwait 0.8\n" + next + next + choose + back + "tap 511 777\nwait 0.8\n" + next + choose + back + back;
+  s += "wait 0.5\ntap 248 987\nwait 0.8\nscreenshot " + dir + "/awards.png\ntap 360 575\nwait 0.8\n";
+  s += "screenshot " + dir + "/statistics.png\ntap 64 1216\nwait 0.8\nscreenshot " + dir + "/reset.png\n";
+  s += "tap 495 685\nwait 0.2\ntap 495 767\nwait 0.2\ntap 495 849\nwait 0.2\ntap 148 1091\nwait 1\n";
+  s += "key back\nwait 1\nkey back\nwait 1\ntap 652 1204\nwait 1.5\nscreenshot " + dir + "/bonuses.png\n";
+  s += "key back\nwait 1\nkey back\nwait 1.5\nscreenshot " + dir + "/quit.png\ntap 244.8 726.4\nwait 1\n";
+  return s + "wait 5\n";
 }
 
 std::string FirstLaunchScript(const std::string& dir, bool fairnessNote) {
@@ -107,5 +127,25 @@ TEST(LobbyWalk, FirstLaunchesAnswerTheirPopupsThenVisitTheHowToAndAboutScreens) 
     EXPECT_EQ(after["GDPRAnswered"], 1);
     EXPECT_EQ(after["Cash"], v["Cash"]) << "the same day pays no second daily bonus";
     EXPECT_GT(ChangedShare(dir + "/main.png", dir + "/about.png"), 0.02);
+    if (!english) continue;
+
+    // A third launch roams the other screens: the theme chooser and its three carousels, the awards, the
+    // statistics and their reset, the bonuses screen, and the quit question's YES ends the program.
+    std::ofstream(dir + "/third.txt") << ScreensScript(dir);
+    auto third = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--lang", lang, "--script", dir + "/third.txt"});
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    auto last = ReadStoreInts(store);
+    EXPECT_EQ(last["Theme"], 2) << "Crimson";
+    EXPECT_EQ(last["CardTheme"], 12) << "Gilded";
+    EXPECT_EQ(last["ChipTheme"], 2) << "Legacy";
+    EXPECT_EQ(last["shopCheckedOut120"], 1);
+    EXPECT_EQ(last["bonusesCheckedOut120"], 1);
+    EXPECT_EQ(last["TotalRound"], 1) << "the statistics were reset";
+    EXPECT_EQ(last.count("Hand0"), 0u);
+    EXPECT_EQ(last["Cash"], 100);
+    const std::string screens[] = {"hub", "felts", "awards", "statistics", "reset", "bonuses", "quit"};
+    for (size_t i = 1; i < std::size(screens); ++i)
+      EXPECT_GT(ChangedShare(dir + "/" + screens[i - 1] + ".png", dir + "/" + screens[i] + ".png"), 0.02)
+          << screens[i - 1] << " -> " << screens[i];
   }
 }

@@ -14,13 +14,6 @@ namespace {
 
 std::string Corvelle() { return BinaryDir() + "/app/corvelle"; }
 
-int TodaysDay() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_mday;
-}
-
 // At 720x1280 the to-the-table screen is drawn at 0.81 about the screen centre, so the learning-mode
 // question's NO sits at (484.4, 888.8). The table's taps are those of a first visit with 1,000 chips: chip
 // 100 of the rack, then the deal button raised under the first round's hints; Back opens the exit

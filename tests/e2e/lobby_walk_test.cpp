@@ -19,13 +19,6 @@ namespace {
 
 std::string Corvelle() { return BinaryDir() + "/app/corvelle"; }
 
-int TodaysDay() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_mday;
-}
-
 // The share of pixels that differ clearly between two screenshots of one size (1 when either is missing).
 double ChangedShare(const std::string& a, const std::string& b) {
   engine::TexturePtr x = engine::LoadTextureFile(a), y = engine::LoadTextureFile(b);

@@ -1,6 +1,8 @@
 // Process helpers for the end-to-end tests.
 #include "tests/e2e/run_program.h"
 
+#include <ctime>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -147,4 +149,11 @@ std::string ReadStoreString(const std::string& path, const std::string& key) {
   }
   sqlite3_close(db);
   return value;
+}
+
+int TodaysDay() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_mday;
 }

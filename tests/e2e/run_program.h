@@ -17,6 +17,7 @@ ProgramResult RunProgram(const std::string& path, const std::vector<std::string>
 int StartProgram(const std::string& path, const std::vector<std::string>& args);   // runs it in the background: its pid, output dropped
 std::string BinaryDir();                       // the build folder
 std::string MakeTempDir(const std::string& prefix);
+int TodaysDay();                               // today's day of the month in local time (as "BonusDate" holds it)
 bool ReadPngSize(const std::string& path, int& width, int& height);
 
 // A player's store file read and written with SQLite, as any client of it would.

@@ -53,8 +53,8 @@ TEST_F(EarnedBonusTest, TwoCreditsInOneFrameAddUpAndThePopupShowsTheSecondWithTh
   lobby->currentLevel = 2;
   DataScript::gameCount = 1;
   const int reportsAtStart = Events("Current Cash Amount");   // the start-up reports the balance once
-  lobby->GiveBonus(10000);   // 200,000
-  lobby->GiveBonus(10);      // 200
+  lobby->GiveBonus(10000);   // an install reward: 200,000 chips at this level
+  lobby->GiveBonus(10);      // a spin bonus: 200 chips at this level
   EXPECT_EQ(Int(shell_keys::Cash), 1000 + 200000 + 200);
   EXPECT_EQ(Int(Today().c_str()), 200000 + 200);   // both booked on today's earnings
   EXPECT_EQ(Events("Earned Bonus Amount"), 2);

@@ -122,8 +122,11 @@ void MainMenuCamera::DrawInvitation(bool wrenfield) {
 
   SetGuiAlpha(fade);
   styleInsuranceBox->fontSize = Hi / 30;
-  Box(Rect(W / 2 - 0.25f * H, 4.8f * H / 8, static_cast<float>(Hi * 120 / 240), 0.1f * H), InvitationText(wrenfield),
-      *styleInsuranceBox);
+  // The text runs to four lines: its box grows about its middle to hold them.
+  const std::string text = InvitationText(wrenfield);
+  Box(BoxAroundText(*styleInsuranceBox, text,
+                    Rect(W / 2 - 0.25f * H, 4.8f * H / 8, static_cast<float>(Hi * 120 / 240), 0.1f * H)),
+      text, *styleInsuranceBox);
   styleInsuranceBox->fontSize = Hi / 25;
 
   // The sunburst turns behind the icon in the gold of the glows.

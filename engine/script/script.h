@@ -37,7 +37,7 @@ class ScriptPlayer {
   Vector2 Point(float x, bool fx, float y, bool fy) const;
   std::vector<ScriptCommand> commands_;
   size_t next_ = 0;
-  float waitLeft_ = 0;                // current wait / hold / swipe time left
+  double waitLeft_ = 0;               // current wait / hold / swipe time left (double: hours-long waits keep their length)
   bool inGesture_ = false;
   float gestureTime_ = 0;
   int releaseIn_ = -1;                // frames until a tap's release

@@ -38,3 +38,18 @@ TEST(Script, ABadLineIsQuotedCutAndEscaped) {
     EXPECT_LT(error.size(), 160u);
   }
 }
+
+// An hour-long wait at 60 frames a second ends on its frame: the time left is not worn down by float steps.
+TEST(Script, AnHourLongWaitEndsOnItsFrame) {
+  std::vector<ScriptCommand> commands;
+  std::string error;
+  ASSERT_TRUE(ParseScript("wait 3598\nscreenshot shot.png\n", commands, error)) << error;
+  ScriptPlayer player(commands);
+  const float dt = 1.0f / 60.0f;
+  long shotAt = -1;
+  for (long frame = 1; frame <= 3600L * 60 && shotAt < 0; ++frame) {
+    player.BeforeFrame(dt);
+    player.AfterFrame([&](const std::string&) { shotAt = frame; });
+  }
+  EXPECT_NEAR(shotAt, 3598L * 60, 1) << "the screenshot came " << (shotAt - 3598L * 60) << " frames late";
+}

@@ -534,13 +534,10 @@ void MainMenuCamera::Back() {
 }
 
 void MainMenuCamera::DeclineRating() {
-  rateOnScreen = false;
-  alpha = 0;
   if (userRating > 0)
     DataScript::Analytics::SendEvent(lobby_keys::RatingEvent, lobby_keys::DeclinedToRate,
                                      "Rating " + std::to_string(userRating), 1);
-  engine::PlayerPrefs::SetInt(keys::CanOfferRate, 0);
-  engine::PlayerPrefs::SetInt(lobby_keys::DontRate, 1);
+  ForgoRating();
 }
 
 void MainMenuCamera::BackFromStage() {

@@ -286,6 +286,7 @@ class MainMenuCamera : public engine::Behaviour {
   // A zero-height label whose text block is centred on the rectangle's y, as a middle alignment reads.
   void CentredLabel(engine::Rect at, const std::string& text, engine::GUIStyle& style);
   void CloseRatingPopup();             // "CanOfferRate" 0, "DontRate" 1, the sound, the screen fades in
+  void ForgoRating();                  // "CanOfferRate" 0, "DontRate" 1, the popup closed and the screen faded in, silently
   void DrawRateQuestion();             // every language but English: the question, YES to the store page
   void DrawRateStars();                // English, before a star is chosen
   void DrawRateReview();               // English, one to three stars: the review field

@@ -45,9 +45,13 @@ void SendRatingEvent(const std::string& action, const std::string& label) {
 }  // namespace
 
 void MainMenuCamera::CloseRatingPopup() {
+  Click();
+  ForgoRating();
+}
+
+void MainMenuCamera::ForgoRating() {
   engine::PlayerPrefs::SetInt(keys::CanOfferRate, 0);
   engine::PlayerPrefs::SetInt(lobby_keys::DontRate, 1);
-  Click();
   alpha = 0;
   rateOnScreen = false;
 }

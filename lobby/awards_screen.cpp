@@ -31,10 +31,6 @@ const lang::Eight kNoConnection = {
     "检查您的互联网连接！",                 "インターネット接続を確かめてください。",
 };
 
-bool Reachable() {
-  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
-
 }  // namespace
 
 void MainMenuCamera::PressGameServiceButton(bool leaderboards) {

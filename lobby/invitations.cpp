@@ -92,10 +92,6 @@ std::string Fill(std::string text, const char* title, int fs) {
   return text;
 }
 
-bool Reachable() {
-  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
-
 }  // namespace
 
 std::string MainMenuCamera::InvitationText(bool wrenfield) const {

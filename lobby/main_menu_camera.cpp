@@ -2,6 +2,7 @@
 // always-drawn layer, the fades, the Back key and the banners.
 #include "lobby/main_menu_camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -258,6 +259,14 @@ void MainMenuCamera::ScaledPanel(float pivotX, float pivotY, float factor) {
                                        {pivotX, pivotY});
 }
 
+void MainMenuCamera::BoxAbove(const engine::Rect& box, float textBottom, const std::string& text,
+                              engine::GUIStyle& style) {
+  const int standingBottom = style.padding.bottom;
+  style.padding.bottom = std::max(standingBottom, static_cast<int>(box.y + box.height - textBottom));
+  engine::GUI::Box(box, text, style);
+  style.padding.bottom = standingBottom;
+}
+
 void MainMenuCamera::SetLabelStyle(engine::TextAnchor anchor, int fontSize) {
   earnChipLabel->alignment = anchor;
   earnChipLabel->fontSize = fontSize;
@@ -323,14 +332,10 @@ void MainMenuCamera::DrawQuitQuestion() {
   const int standing = styleRate->fontSize;
   if (language == kSpanish) styleRate->fontSize = engine::Mathf::RoundToInt(standing * 0.91f);
   if (language == kPortuguese) styleRate->fontSize = engine::Mathf::RoundToInt(standing * 0.93f);
-  // The YES and NO buttons overlap the box's lower part: the question keeps to the part above them.
-  const float boxTop = H(0.4f), boxHeight = static_cast<float>(45 * screenHeight / 240);
-  const int standingBottom = styleRate->padding.bottom;
-  styleRate->padding.bottom = static_cast<int>(boxTop + boxHeight - H(0.525f));
-  Box(engine::Rect(w / 2 - H(0.25f), boxTop, static_cast<float>(120 * screenHeight / 240), boxHeight),
-      lang::Pick(kQuitQuestion, language), *styleRate);
+  BoxAbove(engine::Rect(w / 2 - H(0.25f), H(0.4f), static_cast<float>(120 * screenHeight / 240),
+                        static_cast<float>(45 * screenHeight / 240)),
+           H(0.525f), lang::Pick(kQuitQuestion, language), *styleRate);
   styleRate->fontSize = standing;
-  styleRate->padding.bottom = standingBottom;
   if (Button(engine::Rect(w / 2 - H(0.15f), H(0.525f), H(0.1f), H(0.1f)), "", *styleYes)) {
     Click();
     engine::PlayerPrefs::Save();

@@ -188,6 +188,8 @@ class MainMenuCamera : public engine::Behaviour {
   static void SetGuiColor(engine::Color c, float a);   // the GUI colour := c with alpha a
   float H(float factor) const;                      // screen height x factor
   void ScaledPanel(float pivotX, float pivotY, float factor = 1);   // scale by scaleFactor x factor about the pivot
+  // A text box whose buttons overlap its lower part: the text keeps to the part above textBottom.
+  static void BoxAbove(const engine::Rect& box, float textBottom, const std::string& text, engine::GUIStyle& style);
   void SetLabelStyle(engine::TextAnchor anchor, int fontSize);     // earnChipLabel's alignment and size
   void RestoreLabelStyle();                         // earnChipLabel back to middle-left at H / 27
   bool AnyPopupUp() const;                          // a flag of the popup chain is set
@@ -291,7 +293,7 @@ class MainMenuCamera : public engine::Behaviour {
   void DrawRateStars();                // English, before a star is chosen
   void DrawRateReview();               // English, one to three stars: the review field
   void DrawRateOnStore();              // English, four or five stars: the store's review prompt
-  void DrawRateBox(const std::string& text);   // the English steps' text box
+  void DrawRateBox(const std::string& text, float textBottom);   // the English steps' text box, its text above textBottom (in H)
   bool PressRateClose();               // the English steps' close button
   void ShowThanksBanner();             // the message banner thanking for the input
   void DrawInvitation(bool wrenfield); // one invitation popup

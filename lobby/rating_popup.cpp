@@ -35,6 +35,8 @@ const lang::Eight kRateQuestion = {
 };
 constexpr char kThanksBanner[] = "Thanks so much for your input!";
 constexpr std::array<float, 5> kStarX = {-31.5f, -18.5f, -5.5f, 7.5f, 20.5f};   // in H/240 from the centre
+// Tops of the rows under the English steps' texts, in H: the stars to tap, the review field, the stars shown.
+constexpr float kStarsTop = 4.45f / 8, kReviewFieldTop = 4.15f / 8, kShownStarsTop = 4.35f / 8;
 
 int R(float v) { return engine::Mathf::RoundToInt(v); }
 
@@ -85,8 +87,8 @@ void MainMenuCamera::DrawRateQuestion() {
     default: break;   // Turkish, Portuguese and Chinese keep 0.03 H
   }
   const char* question = kRateQuestion[TextLanguage()];
-  Box(Rect(W / 2 - 0.25f * H, 3.5f * H / 8, static_cast<float>(120 * screenHeight / 240), 49.8f * H / 240), question,
-      *styleRate);
+  BoxAbove(Rect(W / 2 - 0.25f * H, 3.5f * H / 8, static_cast<float>(120 * screenHeight / 240), 49.8f * H / 240),
+           4.6f * H / 8, question, *styleRate);
   styleRate->fontSize = R(0.035f * H);
   if (Button(Rect(W / 2 - 1.3f * H / 8, 4.6f * H / 8, 0.8f * H / 8, 0.8f * H / 8), "", *styleYes)) {
     if (AssetScript::instance) engine::Platform::OpenURL(AssetScript::instance->corvelleLink.thisPlatform);
@@ -96,11 +98,11 @@ void MainMenuCamera::DrawRateQuestion() {
   }
 }
 
-void MainMenuCamera::DrawRateBox(const std::string& text) {
+void MainMenuCamera::DrawRateBox(const std::string& text, float textBottom) {
   const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
-  Box(Rect(W / 2 - 0.25f * H, 3.25f * H / 8, static_cast<float>(120 * screenHeight / 240),
-           static_cast<float>(57 * screenHeight / 240)),
-      text, *styleRate);
+  BoxAbove(Rect(W / 2 - 0.25f * H, 3.25f * H / 8, static_cast<float>(120 * screenHeight / 240),
+                static_cast<float>(57 * screenHeight / 240)),
+           textBottom * H, text, *styleRate);
 }
 
 bool MainMenuCamera::PressRateClose() {
@@ -112,12 +114,13 @@ void MainMenuCamera::DrawRateStars() {
   const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
   const std::string small = engine::Culture::FloatToString(0.016f * H);
   DrawRateBox("How would you <b>rate</b> our game?<size=" + small +
-              ">\n\nThis rating is completely <b>anonymous.</b></size>");
+              ">\n\nThis rating is completely <b>anonymous.</b></size>",
+              kStarsTop);
   const float side = static_cast<float>(11 * screenHeight / 240);
   const float fade = alphaRate;
   for (int k = 1; k <= 5; ++k) {
     SetGuiAlpha(userRating < k ? fade * 0.3f : fade);
-    if (Button(Rect(W / 2 + kStarX[k - 1] * H / 240, 4.45f * H / 8, side, side), "", *styleStar)) {
+    if (Button(Rect(W / 2 + kStarX[k - 1] * H / 240, kStarsTop * H, side, side), "", *styleStar)) {
       Click();
       userRating = k;
       SendRatingEvent(lobby_keys::RatingAction, std::to_string(k));
@@ -134,11 +137,11 @@ void MainMenuCamera::DrawRateStars() {
 void MainMenuCamera::DrawRateReview() {
   const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
   const std::string size = engine::Culture::FloatToString(0.02f * H);
-  DrawRateBox("<size=" + size + ">Thanks for your input!</size>\nHow can we <b>improve?</b>");
+  DrawRateBox("<size=" + size + ">Thanks for your input!</size>\nHow can we <b>improve?</b>", kReviewFieldTop);
   const engine::TextClipping clipping = styleTextField->clipping;
   styleTextField->clipping = engine::TextClipping::Clip;
   userReview = engine::GUI::TextField(
-      Rect(W / 2 - 1.5f * H / 8, 4.15f * H / 8, static_cast<float>(3 * screenHeight / 8), 0.5f * H / 8), userReview,
+      Rect(W / 2 - 1.5f * H / 8, kReviewFieldTop * H, static_cast<float>(3 * screenHeight / 8), 0.5f * H / 8), userReview,
       *styleTextField);
   styleTextField->clipping = clipping;
   if (PressRateClose()) {
@@ -155,12 +158,12 @@ void MainMenuCamera::DrawRateReview() {
 void MainMenuCamera::DrawRateOnStore() {
   const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
   const std::string size = engine::Culture::FloatToString(0.02f * H);
-  DrawRateBox("<size=" + size + ">Thanks so much!</size>\nCan you also <b>rate us on App Store?</b>");
+  DrawRateBox("<size=" + size + ">Thanks so much!</size>\nCan you also <b>rate us on App Store?</b>", kShownStarsTop);
   const float side = static_cast<float>(11 * screenHeight / 240);
   const float fade = alphaRate;
   for (int k = 1; k <= 5; ++k) {
     SetGuiAlpha(userRating < k ? fade * 0.3f : fade);
-    Box(Rect(W / 2 + kStarX[k - 1] * H / 240, 4.35f * H / 8, side, side), "", *styleStar);
+    Box(Rect(W / 2 + kStarX[k - 1] * H / 240, kShownStarsTop * H, side, side), "", *styleStar);
   }
   SetGuiAlpha(fade);
   const std::string rating = "Rating " + std::to_string(userRating);

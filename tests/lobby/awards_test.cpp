@@ -66,7 +66,7 @@ TEST_F(AwardsTest, WaysOut) {
     else PressStyle(c.press);
     EXPECT_EQ(lobby->stage, c.stage) << c.press;
     EXPECT_FLOAT_EQ(lobby->alpha < 0.2f, true) << c.press;
-    if (c.stage == MainMenuCamera::kStageMain) EXPECT_LT(lobby->noConnectionTimer, 0) << "banners cleared";
+    if (c.stage == MainMenuCamera::kStageMain) { EXPECT_LT(lobby->noConnectionTimer, 0) << "banners cleared"; }
   }
 }
 

@@ -98,7 +98,7 @@ TEST_F(HowToPlayTest, EveryLanguageHasItsOwnSevenPagesAndChart) {
       EXPECT_NE(words.find(std::to_string(page + 1) + ")"), std::string::npos);
       if (language == 1) english.push_back(words);
       else EXPECT_NE(words, english[page]) << "page " << page + 1 << " is not translated";
-      if (page == 5) EXPECT_NE(words.find("H: "), std::string::npos) << "the chart's legend";
+      if (page == 5) { EXPECT_NE(words.find("H: "), std::string::npos) << "the chart's legend"; }
     }
   }
 }

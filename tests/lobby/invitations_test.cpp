@@ -54,8 +54,8 @@ TEST_F(InvitationsTest, YesOpensAndClosesNoOnlyCloses) {
     EXPECT_EQ(c.wrenfield ? lobby->alphaWrenfieldScreen : lobby->alphaTallowinScreen, 0.f);
     EXPECT_LT(lobby->alpha, 0.2f);
     EXPECT_EQ(opened.size(), c.links);
-    if (c.links) EXPECT_EQ(opened[0], c.wrenfield ? AssetScript::instance->moonkiteLink.thisPlatform
-                                                   : AssetScript::instance->tallowinLink.thisPlatform);
+    if (c.links) { EXPECT_EQ(opened[0], c.wrenfield ? AssetScript::instance->moonkiteLink.thisPlatform
+                                                   : AssetScript::instance->tallowinLink.thisPlatform); }
     EXPECT_EQ(DownloadEvents(), c.events);
     EXPECT_EQ(lobby->noConnectionTimer > 2.9f, c.banner);
   }

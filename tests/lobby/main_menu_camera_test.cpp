@@ -55,7 +55,7 @@ TEST_F(LobbyFrameTest, BackKeyLeavesEachScreenForItsParent) {
       EXPECT_FALSE(lobby->useGUILayout) << "from " << r.from;
       EXPECT_EQ(lobby->scrollPosition.y, 0) << "from " << r.from;
     }
-    if (r.from == 8) EXPECT_EQ(lobby->weekMoney[6], 777) << "the graphs are made ready again";
+    if (r.from == 8) { EXPECT_EQ(lobby->weekMoney[6], 777) << "the graphs are made ready again"; }
   }
 }
 

@@ -96,3 +96,25 @@ TEST_F(RatingPopupTest, OtherLanguagesAskOnceAndOnlyYesOpensTheStorePage) {
     }
   }
 }
+
+TEST_F(RatingPopupTest, EveryStepsTextKeepsAboveTheStarsButtonsAndField) {
+  // The stars, the review field and the YES buttons lie over the box's lower part; no line may run under them.
+  const struct {
+    int language;
+    int stars;   // the English step: 0 asks for stars, 2 for a review, 5 for the store
+    const char* words;
+  } cases[] = {
+      {1, 0, "How would you rate"}, {1, 2, "How can we improve?"}, {1, 5, "rate us on App Store?"},
+      {0, 0, "oy vererek"},         {2, 0, "votando?"},            {3, 0, "votando?"},
+      {4, 0, "en votant?"},         {5, 0, "оценив её"},           {6, 0, "投票"},
+      {7, 0, "投票して"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    ShowRating(c.language);
+    if (c.stars > 0) ChooseStars(c.stars);
+    const engine::DrawItem* text = Text(c.words);
+    ASSERT_NE(text, nullptr);
+    EXPECT_LE(TextBottom(*text), TopOf({"styleStar", "styleYes", "styleTextField"}));
+  }
+}

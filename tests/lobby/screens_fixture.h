@@ -2,6 +2,8 @@
 // start-up popup put away, the one under test opened by its flag, and the addresses the platform was asked
 // to open.
 #pragma once
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +40,17 @@ class LobbyScreensTest : public LobbyTest {
   float W() const { return static_cast<float>(harness.options().width); }
 
   static size_t DrawnCount(const std::string& style) { return All(style).size(); }
+  // The top of the highest control drawn in any of these styles, in GUI coordinates (a large value for none).
+  static float TopOf(std::initializer_list<const char*> styles) {
+    float top = 1e9f;
+    for (const char* style : styles)
+      for (const engine::DrawItem* item : All(style)) top = std::min(top, item->rect.y);
+    return top;
+  }
+  // Where an item's laid-out text ends below, in GUI coordinates (the top of its box when it has no text).
+  static float TextBottom(const engine::DrawItem& item) {
+    return item.textLayout ? item.textOrigin.y + item.textLayout->height : item.rect.y;
+  }
   // The plain texts of every item drawn in the last repaint, joined (to look for a language's words).
   static std::string AllText() {
     std::string all;

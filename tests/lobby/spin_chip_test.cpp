@@ -175,7 +175,7 @@ TEST_F(SpinChipTest, TheCountdownRunsFromTheStoredTimeAndTheBonusIsOfferedOnceIt
     Load();
     harness.Frame();
     EXPECT_EQ(lobby->spinBonusAvailable, !c.waiting);
-    if (c.waiting) EXPECT_EQ(lobby->spinBonusCountdown, c.countdown);
+    if (c.waiting) { EXPECT_EQ(lobby->spinBonusCountdown, c.countdown); }
     EXPECT_EQ(engine::PlayerPrefs::GetString(lobby_keys::SpinBonusTime), c.stored) << "nothing stored is lost";
   }
 }

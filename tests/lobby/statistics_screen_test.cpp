@@ -162,7 +162,7 @@ TEST_F(StatisticsScreenTest, TheResetLabelExistsInEnglishAndTurkishOnly) {
     lobby->language = c.language;
     Show(MainMenuCamera::kStageStatistics);
     EXPECT_EQ(Exact("Reset") != nullptr || Exact("Sıfırla") != nullptr, c.label != nullptr) << c.language;
-    if (c.label) EXPECT_NE(Exact(c.label), nullptr);
+    if (c.label) { EXPECT_NE(Exact(c.label), nullptr); }
   }
 }
 

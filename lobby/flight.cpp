@@ -87,14 +87,14 @@ void MainMenuCamera::PlayShuffleSound() {
   if (auto* sound = shuffle->GetComponent<engine::AudioSource>()) sound->Play();
 }
 
-std::string MainMenuCamera::LearningQuestion() const {
-  const float f = static_cast<float>(earnChipLabel->fontSize);
+std::string MainMenuCamera::LearningQuestion(float shrink) const {
+  const float f = static_cast<float>(earnChipLabel->fontSize) * shrink;
   const bool nameAtTenPercentMore = language == 0 || language == 4 || language == 5;
   std::string text = lang::Pick(kLearningQuestion, language);
   Replace(text, "{small}", engine::Culture::FloatToString(f * 0.75f));
   Replace(text, "{large}", engine::Culture::FloatToString(f * (nameAtTenPercentMore ? 1.1f : 1.25f)));
-  Replace(text, "{whole}", std::to_string(earnChipLabel->fontSize));
-  Replace(text, "{hint}", engine::Culture::FloatToString(H(0.023f)));
+  Replace(text, "{whole}", std::to_string(engine::Mathf::RoundToInt(f)));
+  Replace(text, "{hint}", engine::Culture::FloatToString(H(0.023f) * shrink));
   return text;
 }
 
@@ -126,7 +126,15 @@ void MainMenuCamera::DrawTipOfTheDay() {
 void MainMenuCamera::DrawLearningQuestion() {
   const float w = static_cast<float>(screenWidth);
   Box(engine::Rect(w / 2 - H(0.09f), H(0.27f), H(0.18f), H(0.18f)), "", *styleLearning);
-  Label(engine::Rect(w / 2 - H(0.23f), H(0.535f), H(0.46f), 0), LearningQuestion(), *earnChipLabel);
+  // The question fills the room between its picture and the buttons, every size shrunk alike when its
+  // lines would not fit there.
+  const engine::Rect room(w / 2 - H(0.23f), H(0.45f), H(0.46f), H(0.23f));
+  std::string question;
+  for (float shrink = 1; shrink > 0.5f; shrink *= 0.95f) {
+    question = LearningQuestion(shrink);
+    if (earnChipLabel->CalcHeight(engine::GUIContent(question), room.width) <= room.height) break;
+  }
+  Label(room, question, *earnChipLabel);
   // Live as soon as they are drawn: no fade gate.
   if (Button(engine::Rect(w / 2 - H(0.18f), H(0.68f), H(0.12f), H(0.12f)), "", *styleYes)) AnswerLearningMode(true);
   if (Button(engine::Rect(w / 2 + H(0.06f), H(0.68f), H(0.12f), H(0.12f)), "", *styleNo)) AnswerLearningMode(false);

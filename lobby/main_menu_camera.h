@@ -225,7 +225,7 @@ class MainMenuCamera : public engine::Behaviour {
   int TipOfTheDay() const;                          // the stored tip index, 0 when out of range
 
   // Steps of the flight to the table.
-  std::string LearningQuestion() const;             // the question with its sizes written in
+  std::string LearningQuestion(float shrink) const;   // the question with its sizes written in, each x shrink
   void DrawTipOfTheDay();
   void DrawLearningQuestion();
   void AnswerLearningMode(bool learn);              // stores the answer and starts the shuffle and the flight

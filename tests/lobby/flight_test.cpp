@@ -150,7 +150,7 @@ TEST_F(FlightTest, BackStopsTheFlightAndPlayCanBePressedAgain) {
   EXPECT_EQ(SceneManager::activeSceneName(), "Table");
 }
 
-TEST_F(FlightTest, LearningQuestionInEveryLanguageWritesSizesWithAPoint) {
+TEST_F(FlightTest, LearningQuestionInEveryLanguageWritesSizesWithAPointAndKeepsBetweenIconAndButtons) {
   Culture::SetCurrent("de-DE");
   const char* const modeName[8] = {"Öğrenme Modu’nu", "Learning Mode?", "Modo Aprendizaje?", "Modo de Aprendizagem?",
                                    "Mode Apprentissage ?", "Режим обучения?", "学习模式", "ラーニングモード"};
@@ -163,7 +163,13 @@ TEST_F(FlightTest, LearningQuestionInEveryLanguageWritesSizesWithAPoint) {
     const DrawItem* question = Text(modeName[language]);
     ASSERT_NE(question, nullptr) << language;
     EXPECT_EQ(question->text.find(','), std::string::npos) << question->text;
-    EXPECT_NE(question->text.find("<size=29.44>"), std::string::npos) << "0.023 H at 1280 in " << language;
+    if (language == 1) { EXPECT_NE(question->text.find("<size=29.44>"), std::string::npos) << "0.023 H at 1280"; }
+    // Every line lies below the question's picture and above the YES and NO buttons.
+    const DrawItem* icon = Style("styleLearning");
+    const DrawItem* yes = Style("styleYes");
+    ASSERT_TRUE(icon && yes && question->textLayout);
+    EXPECT_GE(question->textOrigin.y, icon->rect.yMax()) << language;
+    EXPECT_LE(question->textOrigin.y + question->textLayout->height, yes->rect.y) << language;
   }
   Culture::SetCurrent("");
 }

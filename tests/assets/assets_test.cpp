@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/gui/gui.h"
 #include "engine/resources/resources.h"
 #include "tools/assetgen/asset_list.h"
 
@@ -128,6 +129,78 @@ TEST_F(AssetsTest, LevelRingAlphaFallsClockwiseSoTheCutoffRevealsItInOrder) {
     EXPECT_GT(alphaAt(0.96f * 360), 0.02f);
     EXPECT_LE(alphaAt(0.995f * 360), 0.02f);
   }
+}
+
+// The yes and no buttons carry their mark in their picture. Each picture is square and the styles that
+// show it have no stretch border, so a square button scales it alike both ways and the mark keeps its
+// shape; a light tick or cross lies where the mark's strokes run, the face colour elsewhere.
+TEST_F(AssetsTest, AnswerButtonsShowATickOrACrossThatNoStretchDistorts) {
+  enum class Face { Green, Grey, Red, Any };
+  enum class Mark { Tick, Cross };
+  const struct {
+    const char* picture;
+    Face face;
+    Mark mark;
+  } pictures[] = {
+      {"GUI/yes", Face::Green, Mark::Tick},   {"GUI/no", Face::Grey, Mark::Cross},     // the lobby's popups
+      {"yesColor", Face::Green, Mark::Tick},  {"noColor", Face::Red, Mark::Cross},     // the table's exit screen
+      {"yesWood", Face::Any, Mark::Tick},     {"noWood", Face::Any, Mark::Cross},      // the table's panels
+      {"yesBlack", Face::Any, Mark::Tick},    {"noBlack", Face::Any, Mark::Cross},
+  };
+  // Points of the mark's 128-unit drawing box, which the buttons show over the middle 63 % or so of
+  // their face: on the strokes, and on the face clear of them.
+  const std::vector<std::pair<float, float>> tickInk = {{40, 78}, {52, 88}, {76, 64}, {92, 47}};
+  const std::vector<std::pair<float, float>> crossInk = {{64, 64}, {46, 46}, {82, 82}, {82, 46}, {46, 82}};
+  const std::vector<std::pair<float, float>> tickClear = {{34, 34}, {94, 94}, {64, 30}};
+  const std::vector<std::pair<float, float>> crossClear = {{64, 36}, {36, 64}, {92, 64}, {64, 92}};
+  for (const auto& c : pictures) {
+    SCOPED_TRACE(c.picture);
+    TexturePtr t = Resources::Load<Texture>(c.picture);
+    TexturePtr pressed = Resources::Load<Texture>(std::string(c.picture) + "Pressed");
+    ASSERT_FALSE(t->empty());
+    ASSERT_FALSE(pressed->empty());
+    EXPECT_EQ(t->width(), t->height());
+    EXPECT_EQ(pressed->width(), t->width());
+    EXPECT_EQ(pressed->height(), t->height());
+    EXPECT_GE(t->width(), 256);   // about the size a 2400-pixel-high screen draws the largest at
+    const float unit = t->width() / 128.0f;
+    auto at = [&](std::pair<float, float> p) {
+      const float k = 0.63f, off = 64 - 64 * k;
+      return t->GetPixel(static_cast<int>((off + p.first * k) * unit), static_cast<int>((off + p.second * k) * unit));
+    };
+    auto light = [](uint32_t p) { return (p >> 24) > 0xC8 && ((p >> 16) & 0xFF) > 0xC8 && ((p >> 8) & 0xFF) > 0xC8 && (p & 0xFF) > 0xE0; };
+    const bool tick = c.mark == Mark::Tick;
+    for (auto p : tick ? tickInk : crossInk) EXPECT_TRUE(light(at(p))) << "no mark at " << p.first << ", " << p.second;
+    for (auto p : tick ? tickClear : crossClear) EXPECT_FALSE(light(at(p))) << "mark at " << p.first << ", " << p.second;
+    EXPECT_EQ(t->GetPixel(0, 0) & 0xFF, 0u);   // rounded corners
+    const uint32_t face = t->GetPixel(static_cast<int>(16 * unit), t->height() / 2);
+    const int r = face >> 24, g = (face >> 16) & 0xFF, b = (face >> 8) & 0xFF;
+    EXPECT_EQ(face & 0xFF, 0xFFu);
+    const bool faceAsNamed = c.face == Face::Green ? g > r + 40 && g > b + 40
+                             : c.face == Face::Grey ? std::abs(r - g) < 16 && std::abs(g - b) < 16 && g < 0xA0
+                             : c.face == Face::Red  ? r > g + 80 && r > b + 80
+                                                    : true;
+    EXPECT_TRUE(faceAsNamed) << "face " << r << ", " << g << ", " << b;
+  }
+
+  Resources::Init();   // the skins' pictures load through the resources
+  const struct {
+    const char* skin;
+    const char* style;
+  } styles[] = {{"lobby", "styleYes"}, {"lobby", "styleNo"},          {"table", "styleColorYes"},
+                {"table", "styleColorNo"}, {"table", "styleWoodYes"}, {"table", "styleWoodNo"}};
+  for (const auto& c : styles) {
+    SCOPED_TRACE(c.style);
+    GUISkin skin = GUISkin::Load(std::string(CORVELLE_BINARY_DIR "/assets/skins/") + c.skin + ".json");
+    const GUIStyle* style = skin.FindStyle(c.style);
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->border, RectOffset());
+    for (const GUIStyleState* state : {&style->normal, &style->active}) {
+      ASSERT_NE(state->background, nullptr);
+      EXPECT_EQ(state->background->width(), state->background->height());
+    }
+  }
+  EXPECT_TRUE(lines_.empty()) << lines_.front();
 }
 
 TEST_F(AssetsTest, EverySoundIsAShortValidClip) {

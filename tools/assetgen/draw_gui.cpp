@@ -212,10 +212,26 @@ Canvas PlainButton(int w, int h, RGBA top, RGBA bottom, RGBA border, bool presse
   return c;
 }
 
-Canvas ColorButton(RGBA col, const Icon& icon, bool pressed) {
-  Canvas c = PlainButton(192, 112, Shade(col, 1.15f), Shade(col, 0.8f), Shade(col, 0.55f), pressed, 22);
-  float k = 0.6f;
-  c.Fill(icon(96 - 64 * k, 54 - 64 * k, k), pressed ? Hex(0xE8E8E8) : kWhite, Whole(c));
+// The pixel size of the square answer buttons: about the largest they are drawn at on a 2400-pixel-high
+// screen, so they are never enlarged much there.
+constexpr int kMarkButtonSize = 256;
+
+// A square answer button (a yes or a no): a rounded face in `face`'s colour with its mark in white,
+// drawn over a soft shadow. It has no stretch border: a square control shows it scaled alike both ways,
+// so the mark keeps its shape at every size. Pressed, the face sinks a little and darkens.
+Canvas MarkButton(RGBA face, const Icon& mark, bool pressed) {
+  const int size = kMarkButtonSize;
+  Canvas c(size, size);
+  const float s = size / 128.0f, inset = pressed ? 2 * s : 0;
+  const RGBA top = Shade(face, pressed ? 1.0f : 1.15f), bottom = Shade(face, pressed ? 0.7f : 0.8f);
+  c.Fill(RoundRect(6 * s, 10 * s, 116 * s, 114 * s, 26 * s), {0, 0, 0, pressed ? 0.2f : 0.35f}, Whole(c));
+  Sdf body = RoundRect(6 * s + inset, 6 * s + inset, 116 * s - 2 * inset, 114 * s - 2 * inset, 26 * s);
+  c.Fill(body, Linear(0, 6 * s, top, 0, 120 * s, bottom), Whole(c));
+  c.Fill(Outline(body, 1.5f * s), Shade(face, 0.5f), Whole(c));
+  c.Fill(Intersect(Offset(body, -4 * s), RoundRect(0, 0, size, 52 * s, 0)), {1, 1, 1, 0.14f}, Whole(c));
+  const float k = 0.64f * s, off = (size - 128 * k) / 2 + inset;
+  c.Fill(mark(off, off + 2.5f * s, k), {0, 0, 0, 0.3f}, Whole(c));   // the mark's shadow, for contrast
+  c.Fill(mark(off, off, k), pressed ? Hex(0xE6E6E6) : kWhite, Whole(c));
   return c;
 }
 
@@ -372,15 +388,17 @@ void AddGuiJobs() {
   struct SkinIcon {
     const char* name;
     Icon icon;
+    int size = 128;
   };
-  const std::vector<SkinIcon> woodBlack = {{"earnChips", ChipPlus}, {"yes", TickIcon}, {"no", CrossIcon},
+  // The yes and no buttons are the table's largest square buttons: drawn at their size, they stay sharp.
+  const std::vector<SkinIcon> woodBlack = {{"earnChips", ChipPlus}, {"yes", TickIcon, kMarkButtonSize}, {"no", CrossIcon, kMarkButtonSize},
                                            {"restart", RestartIcon}, {"sponsor", VideoIcon}, {"rules", BookIcon}};
   const std::vector<SkinIcon> plainBlack = {{"settingsButton", Gear}, {"strategy", Bars}, {"exitButton", ExitDoor}, {"privacyButton", Shield}};
   AddJob("table buttons", [=] {
     for (const auto& b : woodBlack)
       for (Skin skin : {Skin::Wood, Skin::Black})
         for (bool pressed : {false, true})
-          SavePicture(SkinButton(skin, b.icon, pressed),
+          SavePicture(SkinButton(skin, b.icon, pressed, b.size),
                       std::string(b.name) + (skin == Skin::Wood ? "Wood" : "Black") + (pressed ? "Pressed" : ""));
     for (const auto& b : plainBlack)
       for (Skin skin : {Skin::Wood, Skin::Black})
@@ -416,10 +434,10 @@ void AddGuiJobs() {
     SaveNine(Bubble(0), "bubbleNeutral", 56);
     SaveNine(PlainButton(128, 96, Hex(0xFFFFFF), Hex(0xE2E2E2), Hex(0xA8A8A8), false, 22), "buttonWhite", 30);
     SaveNine(PlainButton(128, 96, Hex(0xFFFFFF), Hex(0xE2E2E2), Hex(0xA8A8A8), true, 22), "buttonWhitePressed", 30);
-    SavePicture(ColorButton(Hex(0x2EAA4A), TickIcon, false), "yesColor");
-    SavePicture(ColorButton(Hex(0x2EAA4A), TickIcon, true), "yesColorPressed");
-    SavePicture(ColorButton(Hex(0xD03030), CrossIcon, false), "noColor");
-    SavePicture(ColorButton(Hex(0xD03030), CrossIcon, true), "noColorPressed");
+    SavePicture(MarkButton(Hex(0x2EAA4A), TickIcon, false), "yesColor");
+    SavePicture(MarkButton(Hex(0x2EAA4A), TickIcon, true), "yesColorPressed");
+    SavePicture(MarkButton(Hex(0xD03030), CrossIcon, false), "noColor");
+    SavePicture(MarkButton(Hex(0xD03030), CrossIcon, true), "noColorPressed");
   });
   AddJob("flags and icon", [] {
     for (int l = 0; l < 8; ++l) SavePicture(Flag(l), "Languages/" + std::to_string(l));
@@ -452,10 +470,10 @@ void AddGuiJobs() {
     SaveNine(PlainButton(128, 96, Hex(0x4A4A52), Hex(0x26262A), Hex(0x0E0E10), true, 22), "GUI/buttonPressed", 30);
     SaveNine(PlainButton(192, 96, Hex(0xE84040), Hex(0xA81818), Hex(0x600A0A), false, 30), "GUI/redButton", 36);
     SaveNine(PlainButton(192, 96, Hex(0xE84040), Hex(0xA81818), Hex(0x600A0A), true, 30), "GUI/redButtonPressed", 36);
-    SaveNine(PlainButton(192, 96, Hex(0x40C060), Hex(0x1E8A3A), Hex(0x0E4A1E), false, 30), "GUI/yes", 36);
-    SaveNine(PlainButton(192, 96, Hex(0x40C060), Hex(0x1E8A3A), Hex(0x0E4A1E), true, 30), "GUI/yesPressed", 36);
-    SaveNine(PlainButton(192, 96, Hex(0x8A8A92), Hex(0x55555C), Hex(0x2A2A2E), false, 30), "GUI/no", 36);
-    SaveNine(PlainButton(192, 96, Hex(0x8A8A92), Hex(0x55555C), Hex(0x2A2A2E), true, 30), "GUI/noPressed", 36);
+    SavePicture(MarkButton(Hex(0x30A850), TickIcon, false), "GUI/yes");
+    SavePicture(MarkButton(Hex(0x30A850), TickIcon, true), "GUI/yesPressed");
+    SavePicture(MarkButton(Hex(0x74747C), CrossIcon, false), "GUI/no");
+    SavePicture(MarkButton(Hex(0x74747C), CrossIcon, true), "GUI/noPressed");
     SaveNine(PlainButton(256, 96, Hex(0x3A7AE0), Hex(0x1E50A8), Hex(0x0E2A60), false, 40), "GUI/privacyLink", 40);
 
     Canvas white(16, 16);

@@ -1,5 +1,7 @@
 // The how-to screen: the page under the marker (and its neighbour while sliding) is drawn, the arrow
-// hides on the last page, the back button waits for the fade, and every language has its own pages.
+// hides on the last page, the back button waits for the fade, every language has its own pages, and the
+// chart's labels keep to its top band.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -100,5 +102,52 @@ TEST_F(HowToPlayTest, EveryLanguageHasItsOwnSevenPagesAndChart) {
       else EXPECT_NE(words, english[page]) << "page " << page + 1 << " is not translated";
       if (page == 5) { EXPECT_NE(words.find("H: "), std::string::npos) << "the chart's legend"; }
     }
+  }
+}
+
+// The chart picture's line between the row totals and the cells, as a fraction of the picture's width: the
+// leftmost light pixel in its top rows (`rowsShare` of its height), above the column heads and their rule.
+static float RowHeadsShare(const engine::Texture& chart, float rowsShare) {
+  int line = chart.width();
+  for (int y = 0; y < static_cast<int>(chart.height() * rowsShare); ++y)
+    for (int x = 0; x < line; ++x)
+      if ((chart.GetPixel(x, y) >> 24) > 80) line = x;   // red channel of 0xRRGGBBAA
+  return static_cast<float>(line) / chart.width();
+}
+
+// The chart's labels stay on its top band in every language: the banker label over the row totals and
+// clear of the line that divides them from the cells, the player label over the columns, and the legend
+// between the chart and the position dots. The band is the top 92 of the picture's 500 rows; from row 60
+// down it holds the column heads and the rule under them.
+TEST_F(HowToPlayTest, TheChartLabelsKeepToTheChartsTopBandAndTheLegendBelowIt) {
+  constexpr float kBandShare = 92.f / 500, kAboveColumnHeads = 60.f / 500;
+  for (int language = 0; language < 8; ++language) {
+    SCOPED_TRACE(language);
+    OpenHowTo(language);
+    ShowAt(5);
+    const auto& items = engine::GUI::LastDisplayList().items;
+    const auto chart = std::find_if(items.begin(), items.end(),
+                                    [](const engine::DrawItem& item) { return item.styleName == "styleDrawing"; });
+    ASSERT_NE(chart, items.end());
+    ASSERT_TRUE(chart->texture && !chart->texture->empty()) << "the chart picture";
+    ASSERT_GE(items.end() - chart, 4) << "the banker and player labels and the legend follow the chart";
+    const engine::DrawItem &banker = chart[1], &player = chart[2], &legend = chart[3];
+    ASSERT_TRUE(banker.textLayout && player.textLayout && legend.textLayout);
+    const engine::Rect box = chart->rect;
+    const float band = box.y + box.height * kBandShare;
+    const float rowHeads = box.x + box.width * RowHeadsShare(*chart->texture, kAboveColumnHeads);
+    auto right = [](const engine::DrawItem& item) { return item.textOrigin.x + item.textLayout->width; };
+
+    EXPECT_GE(banker.textOrigin.x, box.x) << banker.plainText;
+    EXPECT_LT(right(banker), rowHeads) << banker.plainText;
+    EXPECT_GT(player.textOrigin.x, rowHeads) << player.plainText;
+    EXPECT_LE(right(player), box.xMax()) << player.plainText;
+    for (const engine::DrawItem* label : {&banker, &player}) {
+      EXPECT_GE(label->textOrigin.y, box.y) << label->plainText;
+      EXPECT_LE(TextBottom(*label), band) << label->plainText;
+    }
+    EXPECT_GE(legend.textOrigin.y, box.yMax()) << legend.plainText;
+    const float legendBottom = legend.matrix.MultiplyPoint({legend.textOrigin.x, TextBottom(legend)}).y;
+    EXPECT_LE(legendBottom, TopOf({"whiteDot"})) << legend.plainText;
   }
 }

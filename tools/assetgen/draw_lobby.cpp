@@ -193,11 +193,13 @@ bool BankerDraws(int banker, int third) {   // third = -1: the player stood
 
 Canvas DrawingChart() {
   // The page's labels fall on the chart's top band: "Banker" over the row totals at the left, "Player"
-  // above the column heads, so the band is tall and the row heads wide enough to leave them room.
+  // above the column heads, so the band is tall and the row heads wide enough to leave them room: the
+  // banker label, centred on x = 105 and up to 150 pixels wide in every language, ends clear of the
+  // dividing line at left - 4.
   const int W = 830, H = 500;
   Canvas c(W, H);
   c.Fill(RoundRect(0, 0, W, H, 14), Hex(0x14141A, 0.92f), Whole(c));
-  const float top = 92, left = 178, cw = (W - left - 10) / 11.0f, ch = (H - top - 10) / 8.0f;
+  const float top = 92, left = 204, cw = (W - left - 10) / 11.0f, ch = (H - top - 10) / 8.0f;
   TextStyle st;
   st.font = Font::SansBold;
   st.size = 24;

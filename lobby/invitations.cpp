@@ -1,5 +1,6 @@
 // The invitations to the maker's other games: a popup each with a text that promises bigger bonuses, the
 // app's icon over a turning sunburst, and YES and NO. The icon and YES open the app's store page.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -49,12 +50,12 @@ const lang::Eight kWrenfieldText = {
     "<b>multiplica</b> tus <b>bonos!</b>",
     "<size={A}>O nosso <b>novo jogo</b>\n</size>{T}\n<size={D}>já saiu!</size>\n\nBaixe agora e "
     "<b>multiplique</b> os seus <b>bônus!</b>",
-    "<size={A}>Notre <b>nouveau jeu</b>\n</size>{T}\n<size={D}>est sorti !</size>\n\nTéléchargez-le pour "
-    "<b>multiplier</b> vos <b>bonus !</b>",
+    "<size={A}>Notre <b>nouveau jeu</b>\n</size>{T}\n<size={D}>est sorti !</size>\n\nTéléchargez-le pour "
+    "<b>multiplier</b> vos <b>bonus !</b>",
     "<size={A}>Наша <b>новая игра</b>\n</size>{T}\n<size={D}>уже вышла!</size>\n\nСкачайте её и "
     "<b>умножьте</b> все <b>бонусы!</b>",
-    "<size={A}>我们的<b>新游戏</b>\n</size>{T}\n<size={D}>上线啦！</size>\n\n立即下载，让您的<b>奖励翻倍！</b>",
-    "<size={A}>新しいゲーム\n</size>{T}\n<size={D}>登場！</size>\n\n今すぐダウンロードして<b>ボーナスを倍増！</b>",
+    "<size={A}>我们的<b>新游戏</b>\n</size>{T}\n<size={D}>上线啦！</size>\n\n立即下载，\n让您的<b>奖励翻倍！</b>",
+    "<size={A}>新しいゲーム\n</size>{T}\n<size={D}>登場！</size>\n\n今すぐダウンロードして\n<b>ボーナスを倍増！</b>",
 };
 const lang::Eight kTallowinText = {
     "<size={A}>Ayrıca bir\n</size><size={B}><b>TALLOWİN</b></size>\n<size={D}>oyunumuz var!</size>\n\nHemen "
@@ -64,14 +65,14 @@ const lang::Eight kTallowinText = {
     "<b>multiplica</b> tus <b>bonos!</b>",
     "<size={A}>Também temos\n</size>{T}\n<size={D}>o nosso jogo de cartas!</size>\n\nBaixe agora e "
     "<b>multiplique</b> os seus <b>bônus!</b>",
-    "<size={A}>Découvrez aussi\n</size>{T}\n<size={D}>notre jeu de cartes !</size>\n\nTéléchargez-le pour "
-    "<b>multiplier</b> vos <b>bonus !</b>",
+    "<size={A}>Découvrez aussi\n</size>{T}\n<size={D}>notre jeu de cartes !</size>\n\nTéléchargez-le pour "
+    "<b>multiplier</b> vos <b>bonus !</b>",
     "<size={A}>У нас есть и игра\n</size><size={B}><b>ТАЛЛОУИН!</b></size>\n<size={D}>карточная игра!</size>"
     "\n\nСкачайте её и <b>умножьте</b> все <b>бонусы!</b>",
     "<size={A}>我们还有一款\n</size><size={B}><b>塔洛温！</b></size>\n<size={D}>纸牌游戏！</size>\n\n"
-    "立即下载，让您的<b>奖励翻倍！</b>",
+    "立即下载，\n让您的<b>奖励翻倍！</b>",
     "<size={A}>こちらもどうぞ\n</size><size={B}><b>タロウィン！</b></size>\n<size={D}>カードゲーム！</size>\n\n"
-    "今すぐダウンロードして<b>ボーナスを倍増！</b>",
+    "今すぐダウンロードして\n<b>ボーナスを倍増！</b>",
 };
 
 const lang::Eight kYesCaption = {"EVET!", "SURE!", "SÍ", "SIM!", "OUI!", "ДА!", "是", "はい"};
@@ -94,8 +95,9 @@ std::string Fill(std::string text, const char* title, int fs) {
 
 }  // namespace
 
-std::string MainMenuCamera::InvitationText(bool wrenfield) const {
-  const int fs = screenHeight / 30;
+std::string MainMenuCamera::InvitationText(bool wrenfield) const { return InvitationText(wrenfield, screenHeight / 30); }
+
+std::string MainMenuCamera::InvitationText(bool wrenfield, int fs) const {
   const char* title = wrenfield ? kMoonKiteTitle : kTallowinTitle;
   if (TextLanguage() == 1) {
     // A games count above 1 means another app is in: the bonuses multiply rather than double.
@@ -116,14 +118,10 @@ void MainMenuCamera::DrawInvitation(bool wrenfield) {
   float& popupAlpha = wrenfield ? alphaWrenfieldScreen : alphaTallowinScreen;
   const float fade = popupAlpha;
 
+  const Rect icon = wrenfield ? Rect(half - H / 8, 2.05f * H / 8, static_cast<float>(Hi * 2 / 8), static_cast<float>(Hi * 2 / 8))
+                              : Rect(half - 1.05f * H / 8, 2.15f * H / 8, 2.1f * H / 8, 2.1f * H / 8);
   SetGuiAlpha(fade);
-  styleInsuranceBox->fontSize = Hi / 30;
-  // The text runs to four lines: its box grows about its middle to hold them.
-  const std::string text = InvitationText(wrenfield);
-  Box(BoxAroundText(*styleInsuranceBox, text,
-                    Rect(W / 2 - 0.25f * H, 4.8f * H / 8, static_cast<float>(Hi * 120 / 240), 0.1f * H)),
-      text, *styleInsuranceBox);
-  styleInsuranceBox->fontSize = Hi / 25;
+  DrawInvitationBox(wrenfield, icon);
 
   // The sunburst turns behind the icon in the gold of the glows.
   engine::GUI::color = glowColor;
@@ -142,8 +140,6 @@ void MainMenuCamera::DrawInvitation(bool wrenfield) {
   }
 
   engine::GUI::color = DataScript::SetAlpha(engine::Color::white(), fade);
-  const Rect icon = wrenfield ? Rect(half - H / 8, 2.05f * H / 8, static_cast<float>(Hi * 2 / 8), static_cast<float>(Hi * 2 / 8))
-                              : Rect(half - 1.05f * H / 8, 2.15f * H / 8, 2.1f * H / 8, 2.1f * H / 8);
   if (Button(icon, "", wrenfield ? *wrenfieldIcon : *tallowinIcon)) {
     Click();
     OpenInvitedStorePage(wrenfield);
@@ -162,6 +158,32 @@ void MainMenuCamera::DrawInvitation(bool wrenfield) {
         *styleInsuranceBox);
   Label(Rect(half + 0.075f * H, 7.37f * H / 8, 0, 0), "<size=" + captionSize + ">" + kNoCaption[lang] + "</size>",
         *styleInsuranceBox);
+}
+
+// The box's text stays inside its frame and on the screen, clear of the icon above and the buttons below:
+// the box is no wider than the screen less a margin, its text keeps off the frame, the box grows about its
+// middle to hold the lines (moving down where it would reach the icon), and all its sizes shrink alike
+// where the lines would not fit between the icon and the buttons.
+void MainMenuCamera::DrawInvitationBox(bool wrenfield, const Rect& icon) {
+  const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
+  const float gap = 0.01f * H;
+  const float width = std::min(static_cast<float>(screenHeight * 120 / 240), W - 4 * gap);
+  const float roomTop = icon.y + icon.height + gap, roomBottom = 6.45f * H / 8 - gap;
+  const float middle = 4.8f * H / 8 + 0.05f * H;
+  engine::GUIStyle style = *styleInsuranceBox;
+  const int inset = engine::Mathf::RoundToInt(1.5f * gap);
+  style.padding = engine::RectOffset(inset, inset, inset, inset);
+  std::string text;
+  float height = 0;
+  for (float shrink = 1; shrink > 0.5f; shrink *= 0.95f) {
+    style.fontSize = static_cast<int>(screenHeight / 30 * shrink);
+    text = InvitationText(wrenfield, style.fontSize);
+    height = std::max(0.1f * H, style.CalcHeight(engine::GUIContent(text), width));
+    if (height <= roomBottom - roomTop) break;
+  }
+  const float top = std::max(roomTop, std::min(middle - height / 2, roomBottom - height));
+  Box(Rect(W / 2 - width / 2, top, width, height), text, style);
+  styleInsuranceBox->fontSize = screenHeight / 25;
 }
 
 void MainMenuCamera::OpenInvitedStorePage(bool wrenfield) {

@@ -298,6 +298,8 @@ class MainMenuCamera : public engine::Behaviour {
   void ShowThanksBanner();             // the message banner thanking for the input
   void DrawInvitation(bool wrenfield); // one invitation popup
   std::string InvitationText(bool wrenfield) const;   // its box text in the language and for the games count
+  std::string InvitationText(bool wrenfield, int fontSize) const;   // the same with its sizes made from fontSize
+  void DrawInvitationBox(bool wrenfield, const engine::Rect& icon);   // the text box between the icon and the buttons
   void OpenInvitedStorePage(bool wrenfield);   // the event, and the store page (or the no-connection banner)
   void CloseInvitation(bool wrenfield);        // the popup closes and the screen fades in
   void DrawHowToPage(int page);        // one of the seven pages at its sliding place

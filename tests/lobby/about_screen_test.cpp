@@ -6,6 +6,7 @@
 
 class AboutScreenTest : public LobbyScreensTest {
  protected:
+  explicit AboutScreenTest(engine::Harness::Options options = {}) : LobbyScreensTest(options) {}
   void OpenAbout(int language = 1) {
     engine::Settings::Set("source_code_url", "https://quenby.example/corvelle/shuffle");
     engine::Settings::Set("support_address", "help@quenby.example");
@@ -16,7 +17,37 @@ class AboutScreenTest : public LobbyScreensTest {
     lobby->stage = MainMenuCamera::kStageAbout;
     harness.Frame();
   }
+  // The credits' label as the last repaint drew it.
+  static const engine::DrawItem* Credits() {
+    for (const engine::DrawItem& item : engine::GUI::LastDisplayList().items)
+      if (item.plainText.find("corvelle.example.com/icons") != std::string::npos) return &item;
+    return nullptr;
+  }
+  // In every language no line of the credits begins with a mark that belongs to the line before, and a
+  // flick to the end shows the credits' last line inside the view.
+  void ExpectCreditsReadToTheirEnd() {
+    for (int language = 0; language < 8; ++language) {
+      SCOPED_TRACE(language);
+      OpenAbout(language);
+      ASSERT_NE(Credits(), nullptr);
+      EXPECT_EQ(LineOpeningWithAClosingMark(*Credits()), "");
+      lobby->scrollPosition.y = 100000;
+      harness.Frame();
+      const engine::DrawItem* credits = Credits();
+      ASSERT_TRUE(credits && credits->textLayout);
+      EXPECT_LE(credits->textLayout->height, lobby->scrollPosition.y + 0.4f * H()) << "the end stays out of reach";
+    }
+  }
 };
+
+class TallAboutScreenTest : public AboutScreenTest {
+ protected:
+  TallAboutScreenTest() : AboutScreenTest(TallScreen()) {}
+};
+
+TEST_F(AboutScreenTest, CreditsReadToTheirEndInEveryLanguage) { ExpectCreditsReadToTheirEnd(); }
+
+TEST_F(TallAboutScreenTest, CreditsReadToTheirEndInEveryLanguageOnATallScreen) { ExpectCreditsReadToTheirEnd(); }
 
 TEST_F(AboutScreenTest, LinksWaitForTheFadeButTheLogoActsAtOnce) {
   engine::PlayerPrefs::SetString(lobby_keys::SupportId, "55.66");

@@ -7,6 +7,7 @@
 
 class InvitationsTest : public LobbyScreensTest {
  protected:
+  explicit InvitationsTest(engine::Harness::Options options = {}) : LobbyScreensTest(options) {}
   void Invite(bool wrenfield, int language = 1) {
     LoadLobby(language);
     (wrenfield ? lobby->showWrenfieldScreen : lobby->showTallowinScreen) = true;
@@ -18,7 +19,46 @@ class InvitationsTest : public LobbyScreensTest {
                                             : engine::NetworkReachability::NotReachable);
   }
   size_t DownloadEvents() { return Events("Download Other App").size(); }
+
+  // In every language both invitations' text lies inside its box, the box on the screen, between the
+  // app's icon above and the YES and NO buttons below.
+  void ExpectTextInsideItsBoxBetweenIconAndButtons() {
+    for (bool wrenfield : {true, false}) {
+      for (int language = 0; language < 8; ++language) {
+        SCOPED_TRACE(std::string(wrenfield ? "wrenfield" : "tallowin") + " language " + std::to_string(language));
+        Invite(wrenfield, language);
+        const engine::DrawItem* box = Style("styleInsuranceBox");
+        const engine::DrawItem* icon = Style(wrenfield ? "wrenfieldIcon" : "tallowinIcon");
+        ASSERT_TRUE(box && icon && box->textLayout);
+        const engine::Rect& r = box->rect;
+        EXPECT_GE(r.x, 0.f);
+        EXPECT_LE(r.xMax(), W());
+        EXPECT_GE(r.y, icon->rect.yMax());
+        EXPECT_LE(r.yMax(), TopOf({"styleYes", "styleNo"}));
+        // The text keeps off the box's frame on every side.
+        const float frame = 0.005f * H();
+        EXPECT_GE(box->textOrigin.x, r.x + frame);
+        EXPECT_LE(box->textOrigin.x + box->textLayout->width, r.xMax() - frame);
+        EXPECT_GE(box->textOrigin.y, r.y + frame);
+        EXPECT_LE(TextBottom(*box), r.yMax() - frame);
+        EXPECT_EQ(LineOpeningWithAClosingMark(*box), "");
+      }
+    }
+  }
 };
+
+class TallInvitationsTest : public InvitationsTest {
+ protected:
+  TallInvitationsTest() : InvitationsTest(TallScreen()) {}
+};
+
+TEST_F(InvitationsTest, TextKeepsInsideItsBoxBetweenIconAndButtonsInEveryLanguage) {
+  ExpectTextInsideItsBoxBetweenIconAndButtons();
+}
+
+TEST_F(TallInvitationsTest, TextKeepsInsideItsBoxOnANarrowTallScreenInEveryLanguage) {
+  ExpectTextInsideItsBoxBetweenIconAndButtons();
+}
 
 TEST_F(InvitationsTest, IconOpensTheStorePageAtEveryPressAndKeepsThePopup) {
   Reachable(true);

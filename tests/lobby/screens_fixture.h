@@ -16,7 +16,7 @@ class LobbyScreensTest : public LobbyTest {
  protected:
   std::vector<std::string> opened;   // addresses handed to the platform's opener
 
-  LobbyScreensTest() {
+  explicit LobbyScreensTest(engine::Harness::Options options = {}) : LobbyTest(options) {
     engine::Platform::SetUrlOpenerForTests([this](const std::string& url) {
       opened.push_back(url);
       return true;
@@ -36,6 +36,14 @@ class LobbyScreensTest : public LobbyTest {
     ASSERT_EQ(lobby->language, language);
   }
 
+  // A narrow, tall phone screen, where a box H/2 wide would pass the screen's sides.
+  static engine::Harness::Options TallScreen() {
+    engine::Harness::Options o;
+    o.width = 1080;
+    o.height = 2400;
+    return o;
+  }
+
   float H() const { return static_cast<float>(harness.options().height); }
   float W() const { return static_cast<float>(harness.options().width); }
 
@@ -50,6 +58,20 @@ class LobbyScreensTest : public LobbyTest {
   // Where an item's laid-out text ends below, in GUI coordinates (the top of its box when it has no text).
   static float TextBottom(const engine::DrawItem& item) {
     return item.textLayout ? item.textOrigin.y + item.textLayout->height : item.rect.y;
+  }
+  // The first laid-out line of an item's text that begins with a mark that closes what stands before it
+  // (":", ";", "!", "?", "»", "、", "。", "！", "：", "）", "」"); "" when none does.
+  static std::string LineOpeningWithAClosingMark(const engine::DrawItem& item) {
+    if (!item.textLayout) return "";
+    for (const engine::TextLine& line : item.textLayout->lines) {
+      std::string text;
+      for (const engine::GlyphRun& run : line.runs) text += run.text;
+      const std::size_t start = text.find_first_not_of(' ');
+      if (start == std::string::npos) continue;
+      for (const char* mark : {":", ";", "!", "?", "»", "、", "。", "！", "：", "）", "」"})
+        if (text.compare(start, std::char_traits<char>::length(mark), mark) == 0) return text;
+    }
+    return "";
   }
   // The plain texts of every item drawn in the last repaint, joined (to look for a language's words).
   static std::string AllText() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -176,6 +177,7 @@ int OpenSized(int file, int sizeKey, bool bold, bool italic) {
   if (sf->font) {
     TTF_SetFontKerning(sf->font, 0);   // advances add up to what a rendered run measures
     TTF_SetFontStyle(sf->font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+    sf->emboldened = bold;
     sf->ascent = static_cast<float>(TTF_FontAscent(sf->font));
     sf->height = static_cast<float>(TTF_FontHeight(sf->font));
     sf->lineSkip = static_cast<float>(TTF_FontLineSkip(sf->font));
@@ -188,6 +190,41 @@ int OpenSized(int file, int sizeKey, bool bold, bool italic) {
   s.sized.push_back(std::move(sf));
   s.sizedByKey[key] = id;
   return id;
+}
+
+// An emboldened run, glyph by glyph: SDL2_ttf widens emboldened glyphs and counts the extra width in each
+// glyph's advance, but does not move its pen by it when it draws a whole string, so the glyphs crowd into
+// one another and the string comes out narrower than it was measured. Here each glyph stands at its advance.
+SDL_Surface* RenderSpacedRun(SizedFont& sf, const std::string& text) {
+  struct Placed {
+    SDL_Surface* glyph;
+    int x;
+  };
+  std::vector<Placed> glyphs;
+  float pen = 0;
+  int width = 0;
+  for (uint32_t cp : DecodeUtf8(text)) {
+    int minx = 0, maxx, miny, maxy, advance;
+    if (SDL_Surface* glyph = TTF_RenderGlyph32_Blended(sf.font, cp, SDL_Color{255, 255, 255, 255})) {
+      if (TTF_GlyphMetrics32(sf.font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) minx = 0;
+      const int x = static_cast<int>(pen) + std::min(minx, 0);   // a glyph reaching left of its pen is drawn shifted right
+      glyphs.push_back({glyph, x});
+      width = std::max(width, x + glyph->w);
+    }
+    pen += sf.Advance(cp);
+  }
+  SDL_Surface* out = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, static_cast<int>(sf.height), 32,
+                                                                SDL_PIXELFORMAT_ARGB8888)
+                               : nullptr;
+  for (const Placed& placed : glyphs) {
+    if (out) {
+      SDL_Rect at{placed.x, 0, placed.glyph->w, placed.glyph->h};
+      SDL_SetSurfaceBlendMode(placed.glyph, SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(placed.glyph, nullptr, out, &at);
+    }
+    SDL_FreeSurface(placed.glyph);
+  }
+  return out;
 }
 
 TexturePtr EmptyTexture() {
@@ -341,7 +378,8 @@ TexturePtr RenderRun(const GlyphRun& run) {
   bool tooBig = static_cast<double>(run.width + run.size) * run.height > kMaxRunPixels;
   if (tooBig) LogOnce(LogLevel::Warning, "text: a glyph run is too large to draw; skipped");
   if (sf.font && !run.text.empty() && !tooBig) {
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(sf.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surf = sf.emboldened ? RenderSpacedRun(sf, run.text)
+                                      : TTF_RenderUTF8_Blended(sf.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (surf && surf->format->format != SDL_PIXELFORMAT_ARGB8888) {
       SDL_Surface* conv = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(surf);

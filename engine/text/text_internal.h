@@ -16,6 +16,7 @@ struct SizedFont {
   _TTF_Font* font = nullptr;       // null when no font file could be opened (metrics are estimated)
   float size = 13;
   float ascent = 0, height = 0, lineSkip = 0;
+  bool emboldened = false;         // bold made by widening a regular face's glyphs (no bold file)
   std::unordered_map<uint32_t, float> advances;
   float Advance(uint32_t cp);      // advance width of one glyph
 };

@@ -260,6 +260,24 @@ TEST(TextDraw, RenderedRunsAreCachedCoverage) {
   EXPECT_EQ(GetTextCacheStats().runHits, 1u);
 }
 
+// Chinese and Japanese have no bold file: their bold is the regular glyphs widened. Each glyph keeps the
+// room it was measured with, so a bold run is drawn as wide as it is laid out (no glyphs crowding into
+// one another, no gap before the run that follows it), at every size.
+TEST(TextDraw, AnEmboldenedRunIsDrawnAsWideAsItIsMeasured) {
+  for (float size : {20.f, 29.f, 57.f}) {
+    SCOPED_TRACE(size);
+    auto l = LayoutText("<b>点数判断庄家</b>", TextSettings{"", size});
+    ASSERT_EQ(l->lines.size(), 1u);
+    const GlyphRun& run = l->lines[0].runs[0];
+    ASSERT_TRUE(run.bold);
+    ASSERT_EQ(run.face, FontFace::Fallback);
+    TexturePtr t = RenderRun(run);
+    ASSERT_FALSE(t->empty());
+    EXPECT_EQ(t->height(), static_cast<int>(run.height));
+    EXPECT_NEAR(t->width(), run.width, size / 10 + 1) << "a glyph may reach past its advance by the widening";
+  }
+}
+
 TEST(TextDraw, DrawsInsideTheClipAndThroughTheMatrix) {
   auto l = LayoutText("WWWW", TextSettings{"", 24});
   auto inked = [](const Texture& t, Rect area) {

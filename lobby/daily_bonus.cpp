@@ -21,6 +21,9 @@ using engine::PlayerPrefs;
 namespace {
 
 constexpr int kLastTip = 16;
+// The tallest the daily message box grows, in H: about its middle it then keeps clear of the landed chips
+// above it and of the buttons below it.
+constexpr float kMessageRoom = 0.2f;
 
 // A special day of some languages, with its greeting in each (null: an ordinary day in that language).
 struct SpecialDate {
@@ -169,6 +172,32 @@ std::string DailyText(const DailyWords& w, const std::string& amount, int level,
 
 }  // namespace
 
+void MainMenuCamera::DrawDailyMessage(engine::Rect box) {
+  using namespace engine;
+  const DailyWords& words = WordsFor(language);
+  const float H = static_cast<float>(screenHeight);
+  GUIStyle& style = *styleInsuranceBox;
+  const int standingSize = style.fontSize;
+  const RectOffset standingPadding = style.padding;
+  // The text keeps off the box's gold frame on every side.
+  const int side = Mathf::RoundToInt(0.015f * H), edge = Mathf::RoundToInt(0.008f * H);
+  style.padding = RectOffset(side, side, edge, edge);
+  // A long text grows the box about its middle up to the room between the landed chips and the buttons;
+  // beyond that the text is drawn at the largest size that fits, its line gap shrinking with it.
+  const float room = kMessageRoom * H;
+  const std::string amount = money::FormatNumber(bonus, language);
+  std::string text;
+  Rect at = box;
+  for (;; --style.fontSize) {
+    text = DailyText(words, amount, currentLevel, specialDay, friday, specialMessage, style.fontSize);
+    at = BoxAroundText(style, text, box);
+    if (at.height <= room || style.fontSize <= 6) break;
+  }
+  GUI::Box(at, text, style);
+  style.fontSize = standingSize;
+  style.padding = standingPadding;
+}
+
 void MainMenuCamera::DrawDailyBonusPopup() {
   using namespace engine;
   const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
@@ -179,10 +208,7 @@ void MainMenuCamera::DrawDailyBonusPopup() {
 
   GUIUtility::ScaleAroundPivot({DataScript::scaleFactor, DataScript::scaleFactor}, middle);
   GUI::color = DataScript::SetAlpha(GUI::color, alphaBonus);
-  const std::string text =
-      DailyText(words, money::FormatNumber(bonus, language), currentLevel, specialDay, friday, specialMessage, box.fontSize);
-  GUI::Box(BoxAroundText(box, text, {halfW - 0.25f * H, 4.3f * H / 8, static_cast<float>(screenHeight * 120 / 240), 0.1f * H}),
-           text, box);
+  DrawDailyMessage({halfW - 0.25f * H, 4.3f * H / 8, static_cast<float>(screenHeight * 120 / 240), 0.1f * H});
   ResetScale();
 
   if (showInstallTip) {
@@ -195,8 +221,10 @@ void MainMenuCamera::DrawDailyBonusPopup() {
     GUI::color = DataScript::SetAlpha(GUI::color, alpha);
     box.fontSize = screenHeight / 60;
     box.padding.top = Mathf::RoundToInt(0.01f * H);
-    GUI::Box({0, 0.97f * H, W, 0},
-             std::string(words.installTip) + "<size=" + std::to_string(screenHeight / 150) + ">\n\n</size>", box);
+    // The tip's lines stand centred on 0.97 H, inside the faint band, so that both stay on the screen; the
+    // box has no height, so none of its picture shows.
+    const std::string tip = std::string(words.installTip) + "<size=" + std::to_string(screenHeight / 150) + ">\n\n</size>";
+    GUI::Box({0, 0.97f * H - box.CalcHeight(GUIContent(tip), W) / 2, W, 0}, tip, box);
     box.padding.top = 0;
     box.fontSize = screenHeight / 25;
   }

@@ -387,6 +387,7 @@ class MainMenuCamera : public engine::Behaviour {
   void DrawWrenfieldInvitation();
   void DrawTallowinInvitation();
   void DrawDailyBonusPopup();
+  void DrawDailyMessage(engine::Rect box);   // the daily popup's message in the box its text needs
   void DrawRatingPopup();
   void DrawEarnedBonusPopup();
   void DrawFairnessNote();

@@ -6,6 +6,8 @@ namespace {
 
 class DailyBonusTest : public BonusTest {
  protected:
+  explicit DailyBonusTest(engine::Harness::Options options = {}) : BonusTest(options) {}
+
   // The decision of a scene start on this date for a player of this level and language.
   void DecideOn(engine::DateTime date, int language, int level) {
     lobby->moment = date;
@@ -24,6 +26,64 @@ class DailyBonusTest : public BonusTest {
     harness.Frames(2);
   }
   bool PopupShown() { return Style("styleNo") != nullptr && lobby->bonusTextOnScreen; }
+
+  // In every language, on an ordinary day, a Friday and a special day of a high level, the message keeps
+  // off its box's frame, the box keeps below the landed chips and above the buttons, and the install tip
+  // keeps both its lines on the screen inside its band.
+  void ExpectTheTextsFitInEveryLanguage() {
+    const float H = static_cast<float>(harness.options().height);
+    const struct Day {
+      engine::DateTime date;
+      int level;
+    } days[] = {{{2026, 3, 14}, 1}, {{2026, 3, 13}, 1}, {{2026, 1, 1}, 100}};
+    LoadLobby();
+    for (int language = 0; language < 8; ++language) {
+      for (const Day& day : days) {
+        SCOPED_TRACE("language " + std::to_string(language) + " on " + day.date.Format("yyyy-MM-dd"));
+        DecideOn(day.date, language, day.level);
+        lobby->showInstallTip = true;
+        lobby->alpha = 1;
+        lobby->dailyBonusOnScreenTime = 5;   // every chip of the rain has landed
+        harness.Frame();
+        const std::vector<const engine::DrawItem*> boxes = All("styleInsuranceBox");
+        const engine::DrawItem* yes = Style("styleYes");
+        ASSERT_EQ(boxes.size(), 2u);
+        ASSERT_TRUE(yes && boxes[0]->textLayout && boxes[1]->textLayout);
+
+        const engine::DrawItem& message = *boxes[0];
+        const engine::Rect frame = message.rect;
+        const float margin = 0.005f * H;   // wider than the frame's gold edge
+        EXPECT_GE(message.textOrigin.x, frame.x + margin) << message.plainText;
+        EXPECT_LE(message.textOrigin.x + message.textLayout->width, frame.xMax() - margin) << message.plainText;
+        EXPECT_GE(message.textOrigin.y, frame.y + margin) << message.plainText;
+        EXPECT_LE(TextBottom(message), frame.yMax() - margin) << message.plainText;
+        EXPECT_LE(frame.yMax(), yes->rect.y) << message.plainText;
+        ASSERT_FALSE(All("styleRedChip").empty());
+        for (const char* chip : {"styleRedChip", "styleBlueChip", "styleGreenChip"})
+          for (const engine::DrawItem* landed : All(chip))
+            EXPECT_GE(message.screenRect.y, landed->screenRect.yMax()) << chip << " over " << message.plainText;
+
+        const engine::DrawItem& tip = *boxes[1];
+        const engine::DrawItem* band = Style("styleWhite");
+        ASSERT_NE(band, nullptr);
+        EXPECT_GE(tip.textOrigin.y, band->rect.y) << tip.plainText;
+        EXPECT_LE(TextBottom(tip), H) << tip.plainText;
+      }
+    }
+  }
+  // Where the last line that shows something ends (a trailing gap of empty lines shows nothing).
+  static float TextBottom(const engine::DrawItem& item) {
+    float bottom = item.textOrigin.y;
+    for (const engine::TextLine& line : item.textLayout->lines)
+      if (!line.runs.empty()) bottom = item.textOrigin.y + line.y + line.height;
+    return bottom;
+  }
+  static std::vector<const engine::DrawItem*> All(const std::string& style) { return engine::GUI::FindAllByStyle(style); }
+};
+
+class DailyBonusTallScreenTest : public DailyBonusTest {
+ protected:
+  DailyBonusTallScreenTest() : DailyBonusTest({1080, 2400}) {}
 };
 
 TEST_F(DailyBonusTest, TheAmountFollowsLevelFridaysAndTheSpecialDaysOfTheLanguage) {
@@ -93,6 +153,10 @@ TEST_F(DailyBonusTest, TheFridayAndSpecialDayTextsPutTheirGreetingFirst) {
   EXPECT_EQ(text->plainText.rfind("Merry Christmas!", 0), 0u) << text->plainText;
   EXPECT_EQ(text->plainText.find("Friday"), std::string::npos);
 }
+
+TEST_F(DailyBonusTest, TheTextsKeepInsideTheirRoomInEveryLanguage) { ExpectTheTextsFitInEveryLanguage(); }
+
+TEST_F(DailyBonusTallScreenTest, TheTextsKeepInsideTheirRoomInEveryLanguage) { ExpectTheTextsFitInEveryLanguage(); }
 
 TEST_F(DailyBonusTest, CollectAddsTheBonusOrReplacesANearlyEmptyBalance) {
   struct Case {

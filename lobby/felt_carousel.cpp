@@ -1,5 +1,8 @@
 // The felt carousel and the re-skin of the kept table felt, its labels and its bet circles. A chosen
-// felt shows at once on the dimmed felt behind the lobby and stays on it when the table opens.
+// felt shows at once on the dimmed felt behind the lobby and stays on it when the table opens; the
+// lobby's floor carries that felt's cloth on past its edges, so a swinging camera never sees them.
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
@@ -40,6 +43,17 @@ const Item kFelts[] = {
      27, 35, true},
 };
 
+// The floor picture that carries a felt picture's cloth on past its edges.
+std::string FloorPicturePath(const engine::Sprite& felt) { return "FeltFloors/" + felt.name; }
+
+// What a renderer's tint makes of an opaque picture over the black behind the lobby, as an opaque tint:
+// the felt is dimmed by its alpha there, and the floor must be as dark without showing what lies below it.
+engine::Color OpaqueTint(const engine::SpriteRenderer& renderer) {
+  engine::Color tint = renderer.color.Clamped();
+  if (const engine::MaterialPtr& m = renderer.sharedMaterial()) tint = (tint * m->DrawTint()).Clamped();
+  return {tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, 1};
+}
+
 }  // namespace
 
 const MainMenuCamera::ThemeCarousel kFeltCarousel{
@@ -54,6 +68,7 @@ void MainMenuCamera::ChooseFelt(int value) {
   engine::SpriteRenderer* renderer = felt ? felt->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (renderer) renderer->sprite = engine::Resources::Load<engine::Sprite>(FeltSpritePath(value));
   else engine::LogWarning("lobby: no kept felt to show the chosen felt on");
+  FollowFeltWithFloor();
   SetTextures();
   // Only the felt and labels in use stay loaded.
   engine::Resources::UnloadUnusedAssets();
@@ -70,4 +85,17 @@ void MainMenuCamera::SetTextures() {
   const int feltTheme = settings::Read(settings::kTheme);
   labels->SetScales(CardPlaceScale(feltTheme, settings::Read(settings::kLanguage)));
   labels->SetPictures(feltTheme, language);
+}
+
+void MainMenuCamera::FollowFeltWithFloor() {
+  if (!feltFloor) return;
+  engine::GameObject* felt = engine::FindWithTag(shell_names::FeltTag);
+  engine::SpriteRenderer* cloth = felt ? felt->GetComponent<engine::SpriteRenderer>() : nullptr;
+  // No felt to carry on, or one not drawn: no floor either (the view shows black past a missing felt).
+  feltFloor->enabled = cloth && cloth->enabled && cloth->sprite && felt->activeInHierarchy();
+  if (!feltFloor->enabled) return;
+  const std::string path = FloorPicturePath(*cloth->sprite);
+  if (!feltFloor->sprite || feltFloor->sprite->name != path) feltFloor->sprite = engine::Resources::Load<engine::Sprite>(path);
+  feltFloor->color = OpaqueTint(*cloth);
+  feltFloor->transform()->SetPosition(felt->transform()->position());
 }

@@ -157,6 +157,8 @@ void MainMenuCamera::UpdateCameraAndFlight() {
   x = 2 - std::fabs(std::fmod(0.3f * engine::Time::time, 4.0f) - 2);
   if (stage == kStageToTheTable && helpAnswered) FlyToTheTable();
   else Idle();
+  // The felt may have changed its picture or its dimming since the last frame.
+  FollowFeltWithFloor();
 }
 
 void MainMenuCamera::MoveTowardsTablePose() {

@@ -1,6 +1,6 @@
 // The lobby scene's structure: the camera object carrying MainMenuCamera, LocalNotificationScript and the
-// six sounds in the order the controller binds them, and the asset holder. The felt and its labels are
-// kept from the launch and show dimmed behind the lobby.
+// six sounds in the order the controller binds them, the glows, the floor beyond the felt, and the asset
+// holder. The felt and its labels are kept from the launch and show dimmed behind the lobby.
 #include "lobby/lobby_scene.h"
 
 #include <string>
@@ -40,6 +40,16 @@ engine::GameObject* CreateGlows() {
   renderer->sortingOrder = 1;
   return glows;
 }
+
+// The floor that carries the kept felt's cloth on past the felt's edges, so the swinging and flying
+// camera sees table wherever it looks: drawn over the felt and under everything on it, clear over the
+// felt's middle. Its picture, place and dimming follow the felt (MainMenuCamera::FollowFeltWithFloor).
+engine::SpriteRenderer* CreateFeltFloor() {
+  engine::GameObject* floor = engine::World::Get().Create("FeltFloor");
+  auto* renderer = floor->AddComponent<engine::SpriteRenderer>();
+  renderer->sortingOrder = -99;   // the felt's is -100, the labels' -50
+  return renderer;
+}
 }  // namespace
 
 void BuildLobbyScene() {
@@ -55,6 +65,7 @@ void BuildLobbyScene() {
   camera->AddComponent<LocalNotificationScript>();
   auto* lobby = camera->AddComponent<MainMenuCamera>();
   lobby->glows = CreateGlows();
+  lobby->feltFloor = CreateFeltFloor();
   lobby->shuffleSoundInstance = ShuffleSoundTemplate();
   engine::GameObject* assets = world.Create("Assets");
   assets->AddComponent<AssetScript>()->FillFromSettings();

@@ -277,6 +277,7 @@ class MainMenuCamera : public engine::Behaviour {
   void SetThumbnails(int i);           // carousel kind i (0 felts, 1 decks, else chip sets): position 0, its pictures
   void DrawCarousel(const ThemeCarousel& carousel);   // the pass shared by the three carousels
   void ChooseFelt(int theme);          // stores "Theme", re-skins the kept felt and its labels
+  void FollowFeltWithFloor();          // the floor takes the kept felt's cloth, place and dimming
   void ResetStatistics();              // the statistics reset's YES
   void DrawStatisticsGrid();           // the lifetime statistics under the graphs
   void PressGameServiceButton(bool leaderboards);   // the awards' leaderboards or achievements, signing in first
@@ -317,6 +318,7 @@ class MainMenuCamera : public engine::Behaviour {
   engine::AudioSource* chipFallSound = nullptr;    // a chip of the chip rain landing
   engine::AudioSource* chipFallSound2 = nullptr;
   engine::GameObject* glows = nullptr;             // the lights over the felt, tinted during the flight
+  engine::SpriteRenderer* feltFloor = nullptr;     // the felt's cloth carried on past its edges
   engine::GameObject* circle = nullptr;            // the touch burst
   bool noCircles = false;                          // switches the touch burst off
   engine::Template shuffleSoundInstance;           // template of the shuffle-sound object

@@ -52,6 +52,27 @@ TEST_F(AssetsTest, FeltsFillThePortraitScreenOpaquely) {
   }
 }
 
+// Each felt's floor is centred on the felt: clear over the felt's middle, where the felt shows in full
+// detail, and opaque from just inside the felt's edges out to its own.
+TEST_F(AssetsTest, FeltFloorsAreClearOverTheFeltAndOpaqueBeyondIt) {
+  ASSERT_EQ(assetlist::FeltFloorSprites().size(), assetlist::FeltSprites().size());
+  for (const auto& path : assetlist::FeltFloorSprites()) {
+    SCOPED_TRACE(path);
+    SpritePtr s = Resources::Load<Sprite>(path);
+    ASSERT_TRUE(s->drawable());
+    const Texture& t = *s->texture;
+    // A world point (units from the felt's middle, y up) to the floor's texel.
+    auto alphaAt = [&](float x, float y) {
+      return t.GetPixel(static_cast<int>(t.width() / 2 + x * s->pixelsPerUnit),
+                        static_cast<int>(t.height() / 2 - y * s->pixelsPerUnit)) & 0xFF;
+    };
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {3.4f, 6.2f}, {-3.4f, -6.2f}}) EXPECT_EQ(alphaAt(x, y), 0u) << x << ", " << y;
+    const float inside = 0.04f, w = 3.6f - inside, h = 6.4f - inside;
+    for (auto [x, y] : {std::pair{w, 0.0f}, {-w, 0.0f}, {0.0f, h}, {0.0f, -h}, {w, h}, {-w, -h}, {-15.9f, 9.9f}, {15.9f, -9.9f}})
+      EXPECT_EQ(alphaAt(x, y), 0xFFu) << x << ", " << y;
+  }
+}
+
 TEST_F(AssetsTest, LabelSheetsHoldTheSevenSpritesInStoredOrder) {
   for (const auto& sheet : assetlist::LabelSheets()) {
     SCOPED_TRACE(sheet);

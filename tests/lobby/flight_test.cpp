@@ -1,7 +1,17 @@
 // Play and the flight to the table: the first chips, the automatic press of the very first launch, the
-// learning-mode question, the tip of the day, the shuffle sound, the Back key and the load of "Table".
+// learning-mode question, the tip of the day, the shuffle sound, the Back key and the load of "Table", and
+// the felt's cloth that fills the swinging and flying camera's view.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/backend/software_renderer.h"
 #include "engine/culture/culture.h"
 #include "engine/render/render.h"
+#include "engine/render/texture.h"
+#include "engine/time/time.h"
 #include "table/deck_texts.h"
 #include "tests/lobby/lobby_fixture.h"
 
@@ -218,6 +228,138 @@ TEST_F(FlightTest, ThePortraitCameraSwingsWhileIdle) {
   const Vector3 p = lobby->myTransform->position();
   EXPECT_GT(std::fabs(p.x - 0.04f), 0.2f) << "it drifts towards a side";
   EXPECT_GT(p.y, 0.05f);
+}
+
+// ---- what the camera sees past the felt ----
+
+// The world points under the view's four corners.
+std::vector<Vector3> ViewCorners() {
+  const Camera* camera = Camera::main();
+  std::vector<Vector3> corners;
+  for (float vx : {0.0f, 1.0f})
+    for (float vy : {0.0f, 1.0f}) corners.push_back(camera->ViewportToWorldPoint({vx, vy, 10}));
+  return corners;
+}
+
+// The camera's tilt about the view axis, in degrees either way of upright.
+float Tilt() {
+  const float z = Camera::main()->transform()->eulerAngles().z;
+  return z > 180 ? z - 360 : z;
+}
+
+class FeltFloorTest : public FlightTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  static Harness::Options Size(std::pair<int, int> size) {
+    Harness::Options o;
+    o.width = size.first;
+    o.height = size.second;
+    return o;
+  }
+  FeltFloorTest() : FlightTest(Size(GetParam())) {}
+
+  // Whether the drawn floor lies under this world point (it is opaque wherever the felt is not).
+  bool OnTheFloor(Vector3 p) const {
+    const SpriteRenderer* floor = lobby->feltFloor;
+    if (!floor || !floor->enabled || !floor->sprite || !floor->sprite->drawable()) return false;
+    const Vector2 half = floor->sprite->size() * 0.5f;
+    const Vector3 centre = floor->transform()->position();
+    return std::fabs(p.x - centre.x) <= half.x && std::fabs(p.y - centre.y) <= half.y;
+  }
+  // Frames for `seconds` (or until the table opens), each view's corners on the floor; the widest tilt seen.
+  float ExpectClothEverywhere(float seconds, const char* when) {
+    float widest = 0;
+    for (float t = 0; t < seconds; t += 1.0f / 60) {
+      harness.Frame();
+      if (SceneManager::activeSceneName() != "MainMenu") break;   // the lobby and its floor are gone
+      widest = std::max(widest, std::fabs(Tilt()));
+      for (const Vector3& corner : ViewCorners())
+        if (!OnTheFloor(corner)) {
+          ADD_FAILURE() << when << " at " << t << " s: the view's corner (" << corner.x << ", " << corner.y
+                        << ") is off the floor, tilt " << Tilt();
+          return widest;
+        }
+    }
+    return widest;
+  }
+};
+
+TEST_P(FeltFloorTest, TheViewShowsClothThroughTheWholeSwingAndTheFlight) {
+  ReturningPlayer();
+  Launch();
+  const bool portrait = GetParam().second > GetParam().first;
+  const float firstTilt = ExpectClothEverywhere(14, "first visit");
+  if (portrait) { EXPECT_GT(firstTilt, 16) << "a whole swing was watched"; }
+  // A later visit that starts as the swing turns left keeps turning one way for a whole half swing, twice as
+  // far as the first: the camera starts upright whatever the moment.
+  SceneManager::LoadNow("Table");
+  const double period = 40.0 / 3, turn = 10.0 / 3 + 0.05;
+  harness.Run(static_cast<float>(std::fmod(turn - std::fmod(Time::time, period) + period, period)));
+  SceneManager::LoadNow("MainMenu");
+  harness.Frame();
+  lobby = FindObjectOfType<MainMenuCamera>();
+  ASSERT_NE(lobby, nullptr);
+  const float laterTilt = ExpectClothEverywhere(14, "later visit");
+  if (portrait) { EXPECT_GT(laterTilt, 32) << "the widest tilt was watched"; }
+  lobby->PressPlay();
+  ExpectClothEverywhere(8, "flight");
+  EXPECT_EQ(SceneManager::activeSceneName(), "Table");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FeltFloorTest,
+                         testing::Values(std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{768, 1024},
+                                         std::pair{1280, 720}, std::pair{2400, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+// Rendered at a wide moment of the swing, no pixel shows the black behind the scene, and the colours
+// run on across the felt's edges: the floor is as dark as the dimmed felt and meets it without a seam.
+TEST_F(FlightTest, TheFloorMeetsTheDimmedFeltWithoutASeam) {
+  ReturningPlayer();
+  Launch();
+  harness.Run(10);
+  ASSERT_GT(std::fabs(Tilt()), 12);
+  Texture frame(720, 1280);
+  SoftwareRenderer().RenderScene(frame);
+  int black = 0;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) black += (frame.GetPixel(x, y) >> 8) == 0;
+  EXPECT_EQ(black, 0) << "pixels of the bare background";
+
+  // Across each edge of the felt (3.6 x 6.4 units either way of its middle), from 0.3 units inside to 0.3
+  // outside, at places clear of the printed arcs and the labels.
+  const Camera* camera = Camera::main();
+  struct Edge { Vector3 at, outwards; };
+  std::vector<Edge> edges;
+  for (float y : {2.6f, 3.6f, 4.6f, 5.6f}) {
+    edges.push_back({{-3.6f, y, 5}, {-1, 0, 0}});
+    edges.push_back({{3.6f, y, 5}, {1, 0, 0}});
+  }
+  for (float x : {-2.5f, 0.0f, 2.5f}) {
+    edges.push_back({{x, 6.4f, 5}, {0, 1, 0}});
+    edges.push_back({{x, -6.4f, 5}, {0, -1, 0}});
+  }
+  int crossed = 0;
+  for (const Edge& edge : edges) {
+    int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+    bool seen = true;
+    for (float d = -0.3f; d <= 0.301f && seen; d += 0.01f) {
+      const Vector3 s = camera->WorldToScreenPoint(edge.at + edge.outwards * d);
+      const int px = static_cast<int>(s.x), py = frame.height() - 1 - static_cast<int>(s.y);
+      seen = px >= 0 && py >= 0 && px < frame.width() && py < frame.height();
+      const uint32_t c = frame.GetPixel(px, py);
+      for (int k = 0; k < 3; ++k) {
+        const int v = static_cast<int>((c >> (24 - 8 * k)) & 0xFF);
+        low[k] = std::min(low[k], v);
+        high[k] = std::max(high[k], v);
+      }
+    }
+    if (!seen) continue;
+    ++crossed;
+    for (int k = 0; k < 3; ++k)
+      EXPECT_LE(high[k] - low[k], 4) << "channel " << k << " across the edge at (" << edge.at.x << ", " << edge.at.y << ")";
+  }
+  EXPECT_GE(crossed, 3) << "edges of the felt in view";
 }
 
 }  // namespace

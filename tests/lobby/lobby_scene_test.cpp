@@ -64,4 +64,32 @@ TEST_F(LobbySceneLaunchTest, TheLobbyKeepsItsGlowsAndMakesTheShuffleSoundFromIts
   EXPECT_EQ(engine::World::Get().FindWithTag("ShuffleSound"), shuffle) << "one object, played again";
 }
 
+// The floor past the felt's edges is exactly as dark as the dimmed felt over the black behind it, yet
+// opaque; it follows the felt's strength (a table visit leaves the felt's material at 1.1), and it goes with
+// a felt that is not drawn.
+TEST_F(LobbySceneLaunchTest, TheFloorIsTheDimmedFeltMadeOpaqueAndFollowsIt) {
+  ReturningPlayer();
+  Launch();
+  harness.Frame();
+  engine::GameObject* felt = engine::FindWithTag("tallowin3");
+  ASSERT_TRUE(felt && lobby->feltFloor);
+  auto expectFloor = [&](float strength, const char* when) {
+    const engine::Color c = lobby->feltFloor->color;
+    EXPECT_NEAR(c.r, strength, 1e-5f) << when;
+    EXPECT_NEAR(c.g, strength, 1e-5f) << when;
+    EXPECT_NEAR(c.b, strength, 1e-5f) << when;
+    EXPECT_EQ(c.a, 1) << when;
+    EXPECT_TRUE(lobby->feltFloor->enabled) << when;
+  };
+  expectFloor(0.25f, "after the launch");
+  engine::SceneManager::LoadNow("Table");
+  engine::SceneManager::LoadNow("MainMenu");
+  harness.Frame();
+  lobby = engine::FindObjectOfType<MainMenuCamera>();
+  expectFloor(0.275f, "back from the table");
+  felt->GetComponent<engine::SpriteRenderer>()->enabled = false;
+  harness.Frame();
+  EXPECT_FALSE(lobby->feltFloor->enabled) << "no felt drawn, no floor";
+}
+
 }  // namespace

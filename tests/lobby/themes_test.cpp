@@ -86,6 +86,8 @@ TEST_F(ThemesTest, ChoosingAFeltReskinsTheKeptFeltAndLabelsAtOnce) {
     EXPECT_EQ(Stored("Theme"), c.stored);
     EXPECT_EQ(lobby->theme, c.stored);
     EXPECT_EQ(FeltSprite(), engine::Resources::Load<engine::Sprite>(c.felt)) << c.felt;
+    EXPECT_EQ(lobby->feltFloor->sprite, engine::Resources::Load<engine::Sprite>(std::string("FeltFloors/") + c.felt))
+        << "the floor carries the chosen felt's cloth on";
     TableLabels* labels = TableLabels::labelInstance;
     EXPECT_EQ(SpriteOf(labels->betCirclePairBanker), engine::Resources::Load<engine::Sprite>(c.circle)) << c.felt;
     EXPECT_EQ(SpriteOf(labels->playerString), Sheet(c.sheet, 3)) << c.felt;

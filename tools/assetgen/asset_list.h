@@ -45,6 +45,16 @@ inline const std::vector<std::string>& FeltSprites() {
   return v;
 }
 
+// The lobby's floor under each felt (the felt's cloth carried on past its edges), by stored felt theme.
+inline const std::vector<std::string>& FeltFloorSprites() {
+  static const std::vector<std::string> v = [] {
+    std::vector<std::string> floors;
+    for (const auto& felt : FeltSprites()) floors.push_back("FeltFloors/" + felt);
+    return floors;
+  }();
+  return v;
+}
+
 // Label sheets: each holds at least seven sprites (pair, tie, banker, player, player card place, card
 // line, dealer card place) in that stored order.
 inline std::vector<std::string> LabelSheets() {
@@ -111,6 +121,7 @@ inline std::vector<std::string> LobbyPictures() {
     v.push_back("glow" + l);
   }
   for (int i = 1; i <= 7; ++i) v.push_back("HowToPlay/howToStep" + std::to_string(i));
+  for (const auto& f : FeltFloorSprites()) v.push_back(f);
   for (const auto& t : Thumbnails()) v.push_back(t);
   return v;
 }

@@ -1,5 +1,6 @@
 // The table's world pictures: the five felts, rugs, bet circles and glows, the label sheets in eight
 // languages, the level ring, the shoe, the chair and the small effects.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/asset_list.h"
@@ -19,29 +20,51 @@ const RGBA kFelts[5] = {Hex(0x1E6B3C), Hex(0x17647F), Hex(0x7E1A22), Hex(0x2A2A2
 
 RGBA FeltColor(int theme) { return kFelts[theme < 0 || theme > 4 ? 0 : theme]; }
 
+namespace {
+
+// The cloth of a w x h felt at a point of the felt's own pixels (the point may lie beyond its edges): the
+// base colour under a light centred a little above the middle, with fine fibres and slow clouds. Beyond
+// the edges the light dims no further than it does at the felt's darkest corner, so the cloth goes on.
+RGBA FeltCloth(int theme, float w, float h, float x, float y, bool fibres) {
+  const float cx = w / 2.0f, cy = h * 0.45f, reach = std::sqrt(cx * cx + cy * cy) * 1.1f;
+  const float k = w / 720.0f;
+  const float darkest = std::sqrt(cx * cx + (h - cy) * (h - cy)) / reach;
+  const float r = std::min(std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / reach, darkest);
+  const float fibre = fibres ? Fbm(x * 0.35f / k, y * 0.35f / k, 5 + theme, 2) - 0.5f : 0;
+  const float cloud = Fbm(x * 0.008f / k, y * 0.008f / k, 11 + theme, 3) - 0.5f;
+  return Shade(FeltColor(theme), 1.22f - 0.55f * r * r + fibre * 0.10f + cloud * 0.12f);
+}
+
+// The printed lines of the layout, a wide arc under the dealer and a thin one inside it, for a w x h felt
+// drawn at (left, top) of the canvas, `scale` canvas pixels to a felt pixel; `paint` gives their colour.
+void DrawFeltArcs(Canvas& c, int theme, float w, float h, float left, float top, float scale, const Paint& paint) {
+  const float k = w / 720.0f;
+  const float acx = left + w / 2.0f * scale, acy = top - h * 0.62f * scale, ar = h * 1.02f * scale;
+  c.Fill(Ring(acx, acy, ar, 2.2f * k * scale), paint, Whole(c));
+  c.Fill(Ring(acx, acy, ar - 14 * k * scale, 0.9f * k * scale), paint, Whole(c));
+}
+
+RGBA FeltLineColor(int theme) { return theme == 3 ? Hex(0xC8C8C8, 0.35f) : Hex(0xF2D47A, 0.45f); }
+
+// The felt pictures are 720 x 1280 at 100 pixels a unit; their floors in the lobby are drawn at half that.
+constexpr int kFeltWidth = 720, kFeltHeight = 1280;
+constexpr float kFloorScale = 0.5f;                        // floor pixels per felt pixel
+constexpr int kFloorWidth = 1600, kFloorHeight = 1000;     // 32 x 20 units
+constexpr float kFloorUnit = 100 * kFloorScale;            // floor pixels per world unit
+
+}  // namespace
+
 Canvas DrawFelt(int theme, int w, int h, bool marks) {
   Canvas c(w, h);
-  RGBA base = FeltColor(theme);
-  float cx = w / 2.0f, cy = h * 0.45f, reach = std::sqrt(cx * cx + cy * cy) * 1.1f;
-  float k = w / 720.0f;
-  c.FillAll([=](float x, float y) {
-    float r = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / reach;
-    float fibre = Fbm(x * 0.35f / k, y * 0.35f / k, 5 + theme, 2) - 0.5f;
-    float cloud = Fbm(x * 0.008f / k, y * 0.008f / k, 11 + theme, 3) - 0.5f;
-    float f = 1.22f - 0.55f * r * r + fibre * 0.10f + cloud * 0.12f;
-    return Shade(base, f);
-  });
+  c.FillAll([=](float x, float y) { return FeltCloth(theme, w, h, x, y, true); });
   if (!marks) return c;
-  // The printed lines of the layout: a wide arc under the dealer and a thin one inside it.
-  RGBA line = theme == 3 ? Hex(0xC8C8C8, 0.35f) : Hex(0xF2D47A, 0.45f);
-  float acx = w / 2.0f, acy = -h * 0.62f, ar = h * 1.02f;
-  c.Fill(Ring(acx, acy, ar, 2.2f * k), line, Whole(c));
-  c.Fill(Ring(acx, acy, ar - 14 * k, 0.9f * k), line, Whole(c));
+  DrawFeltArcs(c, theme, w, h, 0, 0, 1, Solid(FeltLineColor(theme)));
   // The house's wordmark, faint in the middle of the table.
+  const float k = w / 720.0f;
   TextStyle st;
   st.font = Font::SerifBold;
   st.size = 44 * k;
-  st.color = WithAlpha(line, 0.3f);
+  st.color = WithAlpha(FeltLineColor(theme), 0.3f);
   DrawText(c, "CORVELLE", w / 2.0f, h * 0.2f, st);
   st.size = 20 * k;
   DrawText(c, "PUNTO BANCO", w / 2.0f, h * 0.2f + 40 * k, st);
@@ -49,6 +72,35 @@ Canvas DrawFelt(int theme, int w, int h, bool marks) {
 }
 
 namespace {
+
+// The lobby's floor of a felt: the felt's cloth and printed arcs carried on past its edges at half the
+// felt's resolution, the arcs fading out within a unit and a half of its sides. Over the felt itself it
+// is clear, so the felt shows there in full detail; it turns solid a little inside the felt's edges, so
+// the two meet on like colours and no edge of the felt ever shows.
+Canvas DrawFeltFloor(int theme) {
+  const float left = (kFloorWidth - kFeltWidth * kFloorScale) / 2, top = (kFloorHeight - kFeltHeight * kFloorScale) / 2;
+  const float right = kFloorWidth - left, bottom = kFloorHeight - top;
+  Canvas cloth(kFloorWidth, kFloorHeight);
+  cloth.FillAll([=](float x, float y) {
+    return FeltCloth(theme, kFeltWidth, kFeltHeight, (x - left) / kFloorScale, (y - top) / kFloorScale, false);
+  });
+  const RGBA line = FeltLineColor(theme);
+  const float fade = 1.5f * kFloorUnit;
+  DrawFeltArcs(cloth, theme, kFeltWidth, kFeltHeight, left, top, kFloorScale, [=](float x, float) {
+    const float beyond = std::max({0.0f, left - x, x - right});
+    return WithAlpha(line, line.a * std::max(0.0f, 1 - beyond / fade));
+  });
+  // Clear deeper than 0.12 units inside the felt's edges, solid from 0.06 units inside them outwards.
+  const float clearFrom = 0.12f * kFloorUnit, solidFrom = 0.06f * kFloorUnit;
+  Canvas floor(kFloorWidth, kFloorHeight);
+  floor.FillAll([&](float x, float y) {
+    const float inside = std::min({x - left, right - x, y - top, bottom - y});
+    RGBA p = cloth.Get(static_cast<int>(x), static_cast<int>(y));
+    p.a *= std::clamp((clearFrom - inside) / (clearFrom - solidFrom), 0.0f, 1.0f);
+    return p;
+  });
+  return floor;
+}
 
 // ---- rugs: tileable ornaments (every period divides the tile) ----
 
@@ -379,8 +431,14 @@ void AddTableJobs() {
   for (int t = 0; t < 5; ++t)
     AddJob("felt " + std::to_string(t), [t] {
       const std::string path = assetlist::FeltSprites()[t];
-      SavePicture(DrawFelt(t, 720, 1280), path);
+      SavePicture(DrawFelt(t, kFeltWidth, kFeltHeight), path);
       SaveSpriteMeta(path, 100);
+    });
+  for (int t = 0; t < 5; ++t)
+    AddJob("felt floor " + std::to_string(t), [t] {
+      const std::string path = assetlist::FeltFloorSprites()[t];
+      SavePicture(DrawFeltFloor(t), path);
+      SaveSpriteMeta(path, kFloorUnit);
     });
   AddJob("rugs", [] {
     SavePicture(DrawRug(Hex(0x7A1418), Hex(0xC9A44C)), "rugRed");

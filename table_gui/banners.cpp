@@ -1,5 +1,6 @@
 // What a dealt round shows: the two hand totals with their turning glows, the outcome banner (the
 // outcome text when nothing was paid, else the amount paid on a glow) and the level banner near the top.
+#include <algorithm>
 #include <string>
 
 #include "engine/gui/gui.h"
@@ -51,7 +52,10 @@ void DrawOutcomeBanner(Deck& d) {
   const int H = d.screenHeight;
   const float h = Hf(d), half = static_cast<float>(d.screenWidth / 2);
   const engine::Vector2 centre{half, 4.5f * h / 8};
-  const float s = d.prizeScale + 0.02f * d.sinusWave;   // the banner breathes
+  // The banner breathes; where even its widest breath would not fit across the screen (the outcome text's
+  // ribbon on a tall, narrow screen) the whole banner is drawn smaller, so its ends stay on the screen.
+  const float width = static_cast<float>((d.prizeInt < 1 ? 4 : 3) * H / 8);
+  const float s = (d.prizeScale + 0.02f * d.sinusWave) * std::min(1.0f, WidthFitScale(d, 1.02f * width));
   ScaleAroundPivot({s, s}, centre);
   if (d.prizeInt < 1) {
     SetGuiAlpha(d.prizeScale);
@@ -84,12 +88,15 @@ void DrawLevelBanner(Deck& d) {
   const float h = Hf(d), half = static_cast<float>(d.screenWidth / 2);
   const float remembered = color.a;
   SetGuiAlpha(d.alphaLevelUp);
-  ScaleAroundPivot({d.alphaLevelUp, d.alphaLevelUp}, {half, 1.02f * h / 30 + 1.23f * h / 19});
+  // The banner grows with its fade, but never past the width that fits across the screen (on a tall,
+  // narrow screen its ribbon's ends would run off both edges).
+  const float width = static_cast<float>(10 * H / 14) * 0.625f;
+  const float grown = std::min(d.alphaLevelUp, WidthFitScale(d, width));
+  ScaleAroundPivot({grown, grown}, {half, 1.02f * h / 30 + 1.23f * h / 19});
   if (d.alphaLevelUp > 0.05f) {
     engine::GUIStyle& banner = *d.bannerBlue;
     banner.fontSize = H / 49;
     banner.padding.top = H / 150;
-    const float width = static_cast<float>(10 * H / 14) * 0.625f;
     engine::GUI::Box({half - static_cast<float>(5 * H / 14) * 0.625f, 0.32f * h / 30 + 1.23f * h / 19, width, 1.6f * h / 30},
                      d.levelOnScreenLabel, banner);
     banner.padding.top = H / 160;

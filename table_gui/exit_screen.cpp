@@ -1,6 +1,7 @@
 // The exit screen: the visit's statistics in ten boxes, two seven-round graphs (net result and chips in
 // hand) on two pages, and the quit question with the chips the player keeps. Yes stores them and goes
 // back to the lobby; No returns to the table. Also the screen's eases and page input, once a frame.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -201,8 +202,17 @@ void DrawTitleAndCaption(Deck& d) {
   Label(Rect(half - 0.2525f * H, 0.135f * H, 0.505f * H, 0), lang::Pick(caption, d.language), earn);
 }
 
-void DrawGraphs(Deck& d) {
+// How far apart the two graph pages lie: a screen width, or, where the graph's frame (sized in units of H)
+// is wider than that on a tall, narrow screen, far enough that the page beside lies wholly off the screen
+// once the panel's scale has drawn it in, instead of showing its bars inside the frame.
+float PageDistance(const Deck& d) {
   const float H = static_cast<float>(d.screenHeight), W = static_cast<float>(d.screenWidth);
+  const float half = static_cast<float>(d.screenWidth / 2);
+  return std::max(W, (W - half) / DataScript::scaleFactor + 0.2525f * H);
+}
+
+void DrawGraphs(Deck& d) {
+  const float H = static_cast<float>(d.screenHeight), page = PageDistance(d);
   const float half = static_cast<float>(d.screenWidth / 2);
   engine::GUIStyle& earn = *d.styleEarnLabel;
   // The amounts and bars grow with the fade, held at its full value (the fade itself overshoots).
@@ -225,7 +235,7 @@ void DrawGraphs(Deck& d) {
   auto roundLabel = [&](int n) { return word + "\n" + std::to_string(n); };
 
   // Earnings page.
-  float c = half - d.graphOffset * W;
+  float c = half - d.graphOffset * page;
   for (int i = 0; i < 7; ++i) {
     float x = c + 0.07f * H * static_cast<float>(i - 3);
     int n = i + d.roundCount - 6;
@@ -249,8 +259,8 @@ void DrawGraphs(Deck& d) {
   Box(Rect(c - 0.2525f * H, 0.28f * H, 0.505f * H, static_cast<float>(T)), "", *d.styleWhite);
   SetGuiColor(engine::Color::white());
 
-  // Cash page, a screen width to the right.
-  c = 1.5f * W - d.graphOffset * W;
+  // Cash page, a page distance to the right.
+  c = 0.5f * static_cast<float>(d.screenWidth) + page - d.graphOffset * page;
   for (int i = 0; i < 7; ++i) {
     float x = c + 0.07f * H * static_cast<float>(i - 3);
     int n = i + d.roundCount - 6;

@@ -22,6 +22,9 @@ void InstallTableGui() {
 float Hf(const Deck& d) { return static_cast<float>(d.screenHeight); }
 float Wf(const Deck& d) { return static_cast<float>(d.screenWidth); }
 
+// Banners are sized in units of H, so on a tall, narrow screen one can be wider than the screen.
+float WidthFitScale(const Deck& d, float width) { return 0.95f * Wf(d) / width; }
+
 float Blink(float base) {
   float p = 0.8f - std::fabs(static_cast<float>(std::fmod(1.6 * engine::Time::time, 1.6)) - 0.8f);
   return base - 1 + 0.2f + p;

@@ -20,6 +20,7 @@ void DrawEdgeGlow(Deck& d);            // four gradient strips along the screen 
 float Blink(float base);               // base - 1 + 0.2 + a 0..0.8 triangle of period 1 s on the time since launch
 float Hf(const Deck& d);               // H as a float
 float Wf(const Deck& d);               // W as a float
+float WidthFitScale(const Deck& d, float width);   // the scale at which a box this wide, centred, keeps W/40 from each edge
 
 // ---- top_bar.cpp ----
 void DrawTopBar(Deck& d);              // money sign, "+" and the cash button

@@ -1,5 +1,6 @@
 // The top bar (money sign, the spinning "+" and the chips in hand; both buttons open the video bonus
 // panel), the shoe button with its sliding cards-left panel, and the green glows on the winning spots.
+#include <algorithm>
 #include <string>
 
 #include "engine/culture/culture.h"
@@ -83,7 +84,12 @@ void DrawShoeAndCardsLeft(Deck& d) {
   const int H = d.screenHeight;
   const float h = Hf(d), w = Wf(d);
   SetGuiAlpha(d.alphaTop);
-  if (engine::GUI::Button({0.135f * h + 0.5f * w, 0.1f * h, 0.25f * h, 0.25f * h}, "", *d.styleRetrieveBet)) {
+  // The shoe button is a tap area over the shoe picture at the table's top right. On a portrait screen its
+  // square reaches past the right edge, so it ends at the edge: the area a finger can reach is the same,
+  // and nothing of the table further left starts answering as the shoe.
+  const float shoeLeft = 0.135f * h + 0.5f * w;
+  const engine::Rect shoe{shoeLeft, 0.1f * h, std::min(0.25f * h, w - shoeLeft), 0.25f * h};
+  if (engine::GUI::Button(shoe, "", *d.styleRetrieveBet)) {
     if (engine::PlayerPrefs::GetInt(keys::LeftCardsShown) == 0) engine::PlayerPrefs::SetInt(keys::LeftCardsShown, 1);
     d.showCardsLeft = false;
     d.buttonPressed = true;

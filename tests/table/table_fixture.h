@@ -88,6 +88,14 @@ class TableTest : public ::testing::Test {
     engine::SetLogSink(nullptr);
   }
 
+  // A fresh harness and store on a screen of this size, for a test that walks several sizes.
+  void Resize(int width, int height) {
+    screenWidth = width;
+    screenHeight = height;
+    harness.reset();
+    SetUp();
+  }
+
   static void Store(const char* key, int value) { engine::PlayerPrefs::SetInt(key, value); }
   static int Stored(const std::string& key) { return engine::PlayerPrefs::GetInt(key); }
 

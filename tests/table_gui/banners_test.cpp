@@ -75,3 +75,39 @@ TEST_F(BannersTest, LevelBannerFollowsItsFade) {
   Frames(2);
   if (deck->levelOnScreenSecs < 0) EXPECT_EQ(Style("bannerBlue"), nullptr);
 }
+
+TEST_F(BannersTest, BannersKeepTheirEndsOnTheScreen) {
+  // Both ribbons are sized in units of H: on the tallest screen the outcome text's ribbon and the level
+  // banner would run off both edges, so they are drawn smaller there; where they fit they keep their size.
+  struct Size { int width, height; bool fits; } sizes[] = {{720, 1280, true}, {1080, 1920, true}, {1080, 2400, false}};
+  for (const Size& size : sizes) {
+    for (int language : {1, 4, 5, 7}) {
+      Resize(size.width, size.height);
+      Store(keys::Language, language);
+      PlayTo({"2", "8", "3", "king"}, {{Deck::Player, 10}});   // lost: the outcome text on the red ribbon
+      const float W = static_cast<float>(size.width), H = static_cast<float>(size.height);
+      const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " language " +
+                                std::to_string(language);
+      for (int frame = 0; frame < 40; ++frame) {   // the ribbon breathes
+        harness->Frame();
+        const engine::DrawItem* ribbon = Style("bannerRed");
+        ASSERT_NE(ribbon, nullptr) << where;
+        const engine::Rect r = ribbon->screenRect, text = TextBounds(*ribbon);
+        EXPECT_GE(r.x, 0) << where;
+        EXPECT_LE(r.x + r.width, W) << where;
+        EXPECT_GE(text.x, r.x) << where;
+        EXPECT_LE(text.x + text.width, r.x + r.width) << where;
+        if (size.fits) EXPECT_NEAR(r.width, (deck->prizeScale + 0.02f * deck->sinusWave) * 0.5f * H, 0.5f) << where;
+      }
+
+      deck->levelOnScreenLabel = "Level 7 Bonus: $7,000";
+      deck->levelOnScreenSecs = 3;
+      Frames(2);   // the banner has grown to its full size
+      const engine::DrawItem* level = Style("bannerBlue");
+      ASSERT_NE(level, nullptr) << where;
+      EXPECT_GE(level->screenRect.x, 0) << where;
+      EXPECT_LE(level->screenRect.x + level->screenRect.width, W) << where;
+      if (size.fits) EXPECT_NEAR(level->screenRect.width, deck->alphaLevelUp * static_cast<float>(10 * size.height / 14) * 0.625f, 0.5f) << where;
+    }
+  }
+}

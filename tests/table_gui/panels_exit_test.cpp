@@ -117,6 +117,49 @@ TEST_F(ExitTest, EdgeTapsAndSwipesTurnThePageOncePerTouch) {
   EXPECT_TRUE(Drawn("C a s h"));
 }
 
+TEST_F(ExitTest, EachGraphPageShowsOnlyInsideItsFrame) {
+  // The graph's frame is sized in units of H and the pages lie side by side: on the tallest screen the
+  // frame is wider than a screen width, and the page beside must not show its bars, amounts or line in it.
+  struct Size { int width, height; } sizes[] = {{720, 1280}, {1080, 1920}, {1080, 2400}};
+  for (const Size& size : sizes) {
+    for (int language : {1, 4, 5, 7}) {
+      Resize(size.width, size.height);
+      Store(keys::Language, language);
+      StartTable();
+      deck->roundCount = 7;   // a full week of rounds on both pages
+      const int earnings[7] = {1500, -2000, 125000, -75000, 0, 9000000, -3000};
+      for (int i = 0; i < 7; ++i) {
+        deck->earnings[i] = earnings[i];
+        deck->moneyArray[i] = 250000 + 1000 * i;
+      }
+      OpenExit();
+      for (float page : {0.0f, 1.0f}) {
+        deck->graphOffsetTarget = page;
+        Frames(5);   // the page has come to rest
+        const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " language " +
+                                  std::to_string(language) + " page " + std::to_string(static_cast<int>(page));
+        const auto& items = engine::GUI::LastDisplayList().items;
+        size_t i = 0;
+        while (i < items.size() && items[i].styleName != "styleStatsBox") ++i;
+        ASSERT_LT(i, items.size()) << where;
+        const engine::Rect frame = items[i].screenRect;
+        const float W = static_cast<float>(size.width);
+        int inside = 0;
+        for (++i; i < items.size() && items[i].styleName != "styleStatsBox"; ++i) {
+          // A label is a point with its text round it; a bar or a line is its box.
+          const engine::Rect r = items[i].textLayout ? TextBounds(items[i]) : items[i].screenRect;
+          const float left = std::min(r.x, r.x + r.width), right = std::max(r.x, r.x + r.width);
+          if (right <= 0.5f || left >= W - 0.5f) continue;   // the page beside, off the screen (its line may end at the edge)
+          ++inside;
+          EXPECT_GE(left, frame.x - 0.5f) << where << ": " << items[i].styleName << " '" << items[i].plainText << "'";
+          EXPECT_LE(right, frame.x + frame.width + 0.5f) << where << ": " << items[i].styleName << " '" << items[i].plainText << "'";
+        }
+        EXPECT_GE(inside, 7 * 2 + 1) << where << ": the shown page's bars, labels and line";
+      }
+    }
+  }
+}
+
 TEST_F(ExitTest, BackLeavesItOpenAndNoReturnsToTheTable) {
   StartTable();
   OpenExit();

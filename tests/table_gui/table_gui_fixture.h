@@ -8,6 +8,7 @@
 #include "engine/gui/gui.h"
 #include "table_gui/table_gui.h"
 #include "table_gui/table_gui_layers.h"
+#include "tests/table_gui/text_bounds.h"
 #include "tests/table/table_fixture.h"
 
 using namespace table_gui;   // the tests call the table GUI's layers and panels by their own names
@@ -29,15 +30,6 @@ class TableGuiTest : public TableTest {
   static std::vector<const engine::DrawItem*> All(const std::string& name) { return engine::GUI::FindAllByStyle(name); }
   static const engine::DrawItem* Text(const std::string& text) { return engine::GUI::FindText(text); }
 
-  // Where an item's text is drawn on the screen (its laid-out block through the item's matrix); empty
-  // when it drew no text.
-  static engine::Rect TextBounds(const engine::DrawItem& item) {
-    if (!item.textLayout) return {0, 0, 0, 0};
-    engine::Vector2 a = item.matrix.MultiplyPoint(item.textOrigin);
-    engine::Vector2 b = item.matrix.MultiplyPoint(
-        {item.textOrigin.x + item.textLayout->width, item.textOrigin.y + item.textLayout->height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-  }
   static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   }

@@ -1,5 +1,8 @@
 // The top bar, the shoe button with its cards-left panel, and the win glows.
+#include <algorithm>
+
 #include "engine/culture/culture.h"
+#include "engine/render/render.h"
 #include "tests/table_gui/table_gui_fixture.h"
 
 class TopBarTest : public TableGuiTest {};
@@ -75,6 +78,49 @@ TEST_F(TopBarTest, ShoeButtonShowsAndHidesTheCardsLeft) {
   EXPECT_GT(deck->cardLeftTimer, -0.1f);   // set to 0, then counted down by the frame after
   Frames(1);
   EXPECT_EQ(Style("styleCards"), nullptr);
+}
+
+TEST_F(TopBarTest, ShoeButtonLiesOverTheShoeInsideTheScreen) {
+  // The shoe button's square reaches past the right edge of a portrait screen; it ends at the edge, keeps
+  // its left edge and height, and a tap on the shoe picture (cut by the edge on the tallest screen) shows
+  // the cards left.
+  struct Size { int width, height; } sizes[] = {{720, 1280}, {1080, 1920}, {1080, 2400}, {1536, 2048}};
+  for (const Size& size : sizes) {
+    Resize(size.width, size.height);
+    StartBetting(1);
+    const float W = static_cast<float>(size.width), H = static_cast<float>(size.height);
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+    ASSERT_FALSE(All("styleRetrieveBet").empty()) << where;
+    const engine::Rect button = All("styleRetrieveBet").front()->screenRect;   // drawn before the circles
+    EXPECT_NEAR(button.x, 0.135f * H + 0.5f * W, 0.01f) << where;
+    EXPECT_NEAR(button.height, 0.25f * H, 0.01f) << where;
+    EXPECT_GT(button.width, 0) << where;
+    EXPECT_LE(button.x + button.width, W + 0.01f) << where;
+
+    // The part of the shoe picture on the screen, in GUI pixels (y down).
+    engine::GameObject* shoe = engine::World::Get().Find("Shoe");
+    ASSERT_NE(shoe, nullptr);
+    auto* picture = shoe->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(picture && picture->sprite);
+    const engine::Vector2 drawn = picture->sprite->size(), pivot = picture->sprite->pivot;
+    const engine::Vector3 at = shoe->transform()->position();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    engine::Vector3 low = camera->WorldToScreenPoint({at.x - pivot.x * drawn.x, at.y - pivot.y * drawn.y, at.z});
+    engine::Vector3 high = camera->WorldToScreenPoint({at.x + (1 - pivot.x) * drawn.x, at.y + (1 - pivot.y) * drawn.y, at.z});
+    const float left = std::max(low.x, 0.0f), right = std::min(high.x, W);
+    const float top = H - high.y, bottom = H - low.y;
+    ASSERT_LT(left, right) << where << ": the shoe is on the screen";
+    EXPECT_GE(left, button.x) << where;
+    EXPECT_LE(right, button.x + button.width + 0.01f) << where;
+    EXPECT_GE(top, button.y) << where;
+    EXPECT_LE(bottom, button.y + button.height) << where;
+
+    deck->cardLeftTimer = -1;
+    harness->Tap((left + right) / 2, (top + bottom) / 2);
+    harness->Frame();
+    EXPECT_GT(deck->cardLeftTimer, 1.5f) << where << ": a tap on the shoe shows the cards left";
+  }
 }
 
 TEST_F(TopBarTest, DecksViewNamesTheDecksInTheLanguage) {

@@ -597,16 +597,19 @@ void AddGuiJobs() {
     rug.Fill(Ring(128, 300, 200, 2), Hex(0xF2D47A, 0.6f), Whole(rug));
     rug.Fill(Outline(RoundRect(8, 8, 240, 240, 40), 4), Hex(0x6A4220), Whole(rug));
     SavePicture(rug, "GUI/rug");
-    Canvas maker(512, 128);
+    // Shown in boxes twice as wide as high, so it is drawn in that shape (its letters keep their form); its
+    // lowest fifth stays empty, where the about screen's credits begin.
+    Canvas maker(512, 256);
     TextStyle st;
     st.font = Font::SansBold;
-    st.size = 56;
+    st.size = 104;
+    st.maxWidth = 460;
     st.color = kWhite;
-    st.shadow = 3;
-    DrawText(maker, "QUENBY", 256, 46, st);
-    st.size = 30;
+    st.shadow = 4;
+    DrawText(maker, "QUENBY", 256, 88, st);
+    st.size = 46;
     st.font = Font::Sans;
-    DrawText(maker, "G A M E S", 256, 100, st);
+    DrawText(maker, "G A M E S", 256, 176, st);
     SavePicture(maker, "GUI/makerLogo");
   });
 }

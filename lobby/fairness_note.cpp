@@ -40,6 +40,8 @@ const lang::Eight kFairnessBody = {
     "ご希望があれば<b>ソースコード</b>をお求めください。配札部分のサンプルを喜んでお送りします。\n\n<b>幸運を祈ります！</b>",
 };
 
+constexpr float kVeil = 0.5f;   // how dark the veil over the scene is once the note has faded in
+
 std::string Size(int size) { return "<size=" + std::to_string(size) + ">"; }
 
 }  // namespace
@@ -49,6 +51,11 @@ void MainMenuCamera::DrawFairnessNote() {
   const int Hi = screenHeight;
   const int lang = TextLanguage();
   const float scale = DataScript::scaleFactor;
+
+  // The note's texts stand on the lobby's scene without a box of their own: a dark veil over the scene keeps
+  // them readable where the table's lamp glows or its printed circles show behind them.
+  SetGuiAlpha(kVeil * alpha);
+  Box(Rect(0, 0, W, H), "", *styleBlack);
 
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, {0.5f * W, 0.5f * H});
   SetGuiAlpha(alpha);

@@ -31,3 +31,35 @@ TEST_F(FairnessNoteTest, OkClosesTheNoteForGoodAtAnyFade) {
     EXPECT_FALSE(Drawn(c.words));
   }
 }
+
+TEST_F(FairnessNoteTest, TheNoteStandsOnADarkVeilBetweenItsLogoAndItsOkInEveryLanguage) {
+  for (int language = 0; language < 8; ++language) {
+    SCOPED_TRACE(language);
+    LoadLobby(language);
+    lobby->disclaimer2OnScreen = true;
+    harness.Frame();
+    const std::vector<engine::DrawItem>& items = engine::GUI::LastDisplayList().items;
+    const engine::DrawItem* veil = Style("styleBlack");
+    const engine::DrawItem* ok = Style("styleYes");
+    ASSERT_TRUE(veil && ok);
+    // The veil darkens the whole scene, under every text of the note.
+    EXPECT_GE(veil->color.a, 0.4f);
+    EXPECT_LE(veil->screenRect.x, 0);
+    EXPECT_LE(veil->screenRect.y, 0);
+    EXPECT_GE(veil->screenRect.xMax(), W());
+    EXPECT_GE(veil->screenRect.yMax(), H());
+    const float logoBottom = DrawnCount("quenbyGamesLogo") ? Style("quenbyGamesLogo")->rect.yMax() : 0;
+    int texts = 0;
+    for (const engine::DrawItem& item : items) {
+      if (item.styleName != "earnChipLabel" || !item.textLayout) continue;
+      ++texts;
+      EXPECT_LT(veil, &item) << item.plainText;
+      // Each text keeps below the logo, above OK and inside the screen.
+      EXPECT_GE(item.textOrigin.y, logoBottom) << item.plainText;
+      EXPECT_LE(TextBottom(item), ok->rect.y) << item.plainText;
+      EXPECT_GE(item.screenRect.x, 0) << item.plainText;
+      EXPECT_LE(item.screenRect.xMax(), W()) << item.plainText;
+    }
+    EXPECT_EQ(texts, language <= 1 ? 2 : 1);
+  }
+}

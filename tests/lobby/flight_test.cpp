@@ -247,6 +247,7 @@ float Tilt() {
   return z > 180 ? z - 360 : z;
 }
 
+// The lobby on a screen of (width, height) pixels.
 class FeltFloorTest : public FlightTest, public testing::WithParamInterface<std::pair<int, int>> {
  protected:
   static Harness::Options Size(std::pair<int, int> size) {

@@ -1,5 +1,6 @@
 // What teaches the table and floats over it: the tip of the day, the one-time betting hints on the empty
 // table with the handling of a player who has no chips left, the swipe bar and the learning-mode bubble.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -126,9 +127,12 @@ void DrawOneHint(Deck& d, float blink) {
   } else if (d.showCardsLeft && quietTeacher && !d.showAllIn && d.cash >= 1 && d.roundCount >= 1 && d.language == 1) {
     label.fontSize = H / 48;
     engine::GUI::Label({half - 1.7f * h / 8, 1.65f * h / 8, 4.5f * h / 8, 0.68f * h / 8}, kHintShoe, label);
-    const engine::Vector2 turn{half + 1.7f * h / 8, 1.9f * h / 8};
+    // The burst over the shoe, turned about its centre; on a tall, narrow screen, where the edge cuts the
+    // shoe, it ends at the edge instead of running past it.
+    const float left = std::min(half + 1.4f * h / 8, Wf(d) - pointer);
+    const engine::Vector2 turn{left + pointer / 2, 1.9f * h / 8};
     RotateAroundPivot(90, turn);
-    engine::GUI::Box({half + 1.4f * h / 8, 1.6f * h / 8, pointer, pointer}, "", *d.hitStyle);
+    engine::GUI::Box({left, 1.6f * h / 8, pointer, pointer}, "", *d.hitStyle);
     RotateAroundPivot(-90, turn);
   }
 }

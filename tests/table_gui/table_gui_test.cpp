@@ -121,6 +121,28 @@ TEST_F(TableGuiPassTest, LaterRoundHintsFollowTheirConditions) {
   EXPECT_EQ(Text("Tap the shoe"), nullptr);
 }
 
+TEST_F(TableGuiPassTest, ShoeHintsBurstSitsOnTheShoeInsideTheScreen) {
+  struct Size { int width, height; } sizes[] = {{720, 1280}, {1080, 1920}, {1080, 2400}};
+  for (const Size& size : sizes) {
+    Resize(size.width, size.height);
+    Store(keys::SelectingShown, 1);
+    Store(keys::BettingShown, 1);
+    StartBetting(1);
+    deck->roundCount = 1;
+    deck->showRebet = deck->showAllIn = false;
+    harness->Frame();
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+    ASSERT_NE(Text("Tap the shoe"), nullptr) << where;
+    const engine::DrawItem* burst = Style("hitStyle");
+    ASSERT_NE(burst, nullptr) << where;
+    const engine::Rect b = burst->screenRect, shoe = All("styleRetrieveBet").front()->screenRect;
+    EXPECT_GE(b.x, 0) << where;
+    EXPECT_LE(b.x + b.width, static_cast<float>(size.width) + 0.01f) << where;
+    EXPECT_NEAR(b.width, 0.6f * static_cast<float>(size.height) / 8, 0.01f) << where << ": its size kept";
+    EXPECT_TRUE(Overlap(b, shoe)) << where << ": over the shoe button";
+  }
+}
+
 TEST_F(TableGuiPassTest, NoChipsLeftRunsTheBankruptcyOnce) {
   Store(keys::Cash, 0);
   StartTable();

@@ -6,6 +6,8 @@
 
 class ConsentPopupTest : public LobbyScreensTest {
  protected:
+  explicit ConsentPopupTest(engine::Harness::Options options = {}) : LobbyScreensTest(options) {}
+
   void ShowConsent(int language = 1) {
     LoadLobby(language);
     engine::PlayerPrefs::DeleteKey(shell_keys::GDPRConsent);
@@ -13,6 +15,46 @@ class ConsentPopupTest : public LobbyScreensTest {
     lobby->gdprOnScreen = true;
     harness.Frame();
   }
+
+  // In every language the notice keeps inside its box: the sender line beside the icon, the message below
+  // them and above YES; the policy caption stands on the screen beside its button.
+  void ExpectTheNoticeFitsInEveryLanguage() {
+    for (int language = 0; language < 8; ++language) {
+      SCOPED_TRACE(language);
+      ShowConsent(language);
+      const engine::DrawItem* box = Style("styleRateBox");
+      const engine::DrawItem* icon = Style("styleDataPrivacy");
+      const engine::DrawItem* yes = Style("styleYes");
+      const engine::DrawItem* link = Style("stylePrivacyButton");
+      const engine::DrawItem* sender = Text("QUENBYGAMES");
+      ASSERT_TRUE(box && icon && yes && link && sender && box->textLayout && sender->textLayout);
+      const engine::Rect frame = box->rect;
+      EXPECT_GE(icon->rect.x, frame.x);
+      EXPECT_GE(icon->rect.y, frame.y);
+      EXPECT_GE(sender->textOrigin.y, frame.y) << sender->plainText;
+      EXPECT_LE(sender->textOrigin.x + sender->textLayout->width, frame.xMax()) << sender->plainText;
+      EXPECT_GE(box->textOrigin.y, std::max(TextBottom(*sender), icon->rect.yMax())) << box->plainText;
+      EXPECT_GE(box->textOrigin.x, frame.x) << box->plainText;
+      EXPECT_LE(box->textOrigin.x + box->textLayout->width, frame.xMax()) << box->plainText;
+      EXPECT_LE(TextBottom(*box), yes->rect.y) << box->plainText;
+
+      int captions = 0;
+      for (const engine::DrawItem* label : All("earnChipLabel")) {
+        if (label == sender || !label->textLayout) continue;
+        ++captions;
+        EXPECT_GE(label->textOrigin.x, link->rect.xMax()) << label->plainText;
+        EXPECT_LE(label->textOrigin.x + label->textLayout->width, W()) << label->plainText;
+        EXPECT_LE(TextBottom(*label), H()) << label->plainText;
+      }
+      EXPECT_EQ(captions, 1);
+      engine::SceneManager::LoadNow(shell_names::MainMenuScene);
+    }
+  }
+};
+
+class ConsentPopupTallScreenTest : public ConsentPopupTest {
+ protected:
+  ConsentPopupTallScreenTest() : ConsentPopupTest({1080, 2400}) {}
 };
 
 TEST_F(ConsentPopupTest, FirstLaunchAsksFirstAndYesInTheFirstFramesRecordsAndPushesConsent) {
@@ -71,4 +113,10 @@ TEST_F(ConsentPopupTest, EachLanguageShowsItsSenderLineAndCaption) {
     EXPECT_NE(all.find(c.caption), std::string::npos) << all;
     engine::SceneManager::LoadNow(shell_names::MainMenuScene);
   }
+}
+
+TEST_F(ConsentPopupTest, TheNoticeKeepsInsideItsBoxAboveYesInEveryLanguage) { ExpectTheNoticeFitsInEveryLanguage(); }
+
+TEST_F(ConsentPopupTallScreenTest, TheNoticeKeepsInsideItsBoxAboveYesInEveryLanguage) {
+  ExpectTheNoticeFitsInEveryLanguage();
 }

@@ -1,6 +1,7 @@
 // The stored keys and analytics names that are the lobby's own, each written once. Keys shared with the
 // shell and the table are theirs (shell/shell_keys.h, table/table_keys.h).
 #pragma once
+#include "engine/services/analytics.h"
 
 namespace lobby_keys {
 // Start-up, money, flight and main screen.
@@ -9,7 +10,8 @@ inline constexpr char ShopCheckedOut[] = "shopCheckedOut120";
 // Keys and events the frame's Back key and logo use; the popups and screens that own them use these too.
 inline constexpr char DontShowDisclaimer2[] = "DontShowDisclaimer2";
 inline constexpr char DontRate[] = "DontRate";
-inline constexpr char SupportId[] = "GoogleUniversalAnalytics_clientID";
+// The support id is the analytics service's client id of this install, which that service stores.
+inline constexpr const char* SupportId = engine::LocalAnalytics::kClientIdKey;
 inline constexpr char ViewBonusScreen[] = "View Bonus Screen";
 inline constexpr char BonusScreenLabel[] = "Bonus Screen";
 inline constexpr char RatingEvent[] = "Rating Event";

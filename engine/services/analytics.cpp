@@ -2,21 +2,38 @@
 #include "engine/services/analytics.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "engine/store/store.h"
 #include "engine/time/time.h"
 
 namespace engine {
 
 std::string LocalAnalytics::FilePath() const { return Platform::DataDir() + "/analytics.jsonl"; }
 
-std::string LocalAnalytics::EventLine(const std::string& time, const std::string& name, const AnalyticsParams& params) {
+std::string LocalAnalytics::ClientId() {
+  std::string id = PlayerPrefs::GetString(kClientIdKey);
+  if (!id.empty()) return id;
+  std::random_device device;
+  std::uniform_int_distribution<int64_t> pick(100000000, 2147483647);
+  const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                              std::chrono::system_clock::now().time_since_epoch()).count();
+  id = std::to_string(pick(device)) + "." + std::to_string(seconds);
+  PlayerPrefs::SetString(kClientIdKey, id);
+  return id;
+}
+
+std::string LocalAnalytics::EventLine(const std::string& time, const std::string& client, const std::string& name,
+                                      const AnalyticsParams& params) {
   nlohmann::ordered_json line;
   line["time"] = time;
+  line["client"] = client;
   line["event"] = name;
   nlohmann::ordered_json values = nlohmann::ordered_json::object();
   for (const auto& [key, value] : params) {
@@ -29,7 +46,7 @@ std::string LocalAnalytics::EventLine(const std::string& time, const std::string
 }
 
 void LocalAnalytics::SendEvent(const std::string& name, const AnalyticsParams& params) {
-  std::string line = EventLine(DateTime::Now().Format("yyyy-MM-ddTHH:mm:ss"), name, params) + "\n";
+  std::string line = EventLine(DateTime::Now().Format("yyyy-MM-ddTHH:mm:ss"), ClientId(), name, params) + "\n";
   std::string path = FilePath();
   if (!RotateFileAtCap(path, fileCap)) LogOnce(LogLevel::Warning, "analytics: cannot rotate " + path);
   std::FILE* file = std::fopen(path.c_str(), "ab");

@@ -18,15 +18,22 @@ class AnalyticsService {
   virtual void SendEvent(const std::string& name, const AnalyticsParams& params) = 0;   // fire and forget
 };
 
-// Lines look like {"time":"2026-01-15T12:00:00","event":"Deal","params":{"nickname":"Ana","chips":100}}.
-// A write failure logs once and the game goes on. The file is rotated at kFileCap (one older file kept).
+// Lines look like {"time":"2026-01-15T12:00:00","client":"1234567890.1768478400","event":"Deal",
+// "params":{"nickname":"Ana","chips":100}}. A write failure logs once and the game goes on. The file is
+// rotated at kFileCap (one older file kept).
 class LocalAnalytics : public AnalyticsService {
  public:
   static constexpr uint64_t kFileCap = 8u << 20;        // bytes of analytics.jsonl before it is rotated
+  // The stored client id of this install, as a phone's analytics service keeps it; the game shows it as
+  // the player's support id.
+  static constexpr char kClientIdKey[] = "GoogleUniversalAnalytics_clientID";
   uint64_t fileCap = kFileCap;                          // the cap in use (tests lower it)
   void SendEvent(const std::string& name, const AnalyticsParams& params) override;
   std::string FilePath() const;                         // <data folder>/analytics.jsonl
-  static std::string EventLine(const std::string& time, const std::string& name, const AnalyticsParams& params);   // one line, no "\n"
+  // The install's client id: the stored one, else a new "<random number>.<seconds since 1970>" stored now.
+  static std::string ClientId();
+  static std::string EventLine(const std::string& time, const std::string& client, const std::string& name,
+                               const AnalyticsParams& params);   // one line, no "\n"
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <nlohmann/json.hpp>
 
@@ -501,6 +502,25 @@ TEST_F(ServicesTest, AnalyticsAppendsOneOrderedJsonObjectALine) {
   }
   EXPECT_EQ(nlohmann::json::parse(lines[0])["event"], "Deal");
   EXPECT_EQ(nlohmann::json::parse(lines[0])["params"]["nickname"], "Ana \"the\" dealer");
+}
+
+// The install's client id (shown to the player as the support id) is made once, stored, and carried by every
+// line; an id already stored is kept as it is.
+TEST_F(ServicesTest, AnalyticsCarriesOneStoredClientId) {
+  Platform::SetDataDir(dir.string());
+  PlayerPrefs::DeleteAll();
+  LocalAnalytics analytics;
+  analytics.SendEvent("Deal", {});
+  analytics.SendEvent("Deal", {});
+  const std::string id = PlayerPrefs::GetString(LocalAnalytics::kClientIdKey);
+  EXPECT_TRUE(std::regex_match(id, std::regex("[1-9][0-9]{8,9}\\.[0-9]{10}"))) << id;
+  std::ifstream in(dir / "analytics.jsonl");
+  int lines = 0;
+  for (std::string line; std::getline(in, line); ++lines) EXPECT_EQ(nlohmann::json::parse(line)["client"], id);
+  EXPECT_EQ(lines, 2);
+  PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, "kept-id");
+  EXPECT_EQ(LocalAnalytics::ClientId(), "kept-id");
+  PlayerPrefs::DeleteAll();
 }
 
 // Months of events cannot fill the disk: the file is rotated at its cap, keeping one older file of whole lines.

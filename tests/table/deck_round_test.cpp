@@ -99,7 +99,7 @@ TEST_F(RoundTest, StoredStatisticsAndReportsOfAPaidRound) {
   EXPECT_EQ(deck->earnings[6], 100);
   ASSERT_EQ(services->Count(events::Win), 1);
   for (auto& e : services->Events())
-    if (e.action == events::Win) EXPECT_EQ(e.value, 200);
+    if (e.action == events::Win) { EXPECT_EQ(e.value, 200); }
   EXPECT_EQ(services->Count(events::CurrentCashAmount), 2);   // at the deal and at the end of the round
 
   PlayRound(kBankerNineOverSix, Deck::Player, 100);   // a lost round

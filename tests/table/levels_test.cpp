@@ -180,14 +180,14 @@ TEST_F(LevelsTest, RestartBonusAfterBankruptcyScalesWithLevelAndGames) {
     EXPECT_EQ(Stored(keys::Cash), c.expectCash);
     EXPECT_EQ(Stored(TodayKey()), c.expectCash);
     EXPECT_FALSE(deck->bankrupt);
-    if (c.label) EXPECT_EQ(deck->levelOnScreenLabel, c.label);
+    if (c.label) { EXPECT_EQ(deck->levelOnScreenLabel, c.label); }
     EXPECT_FLOAT_EQ(deck->levelOnScreenSecs, 4 - kStep);
     EXPECT_EQ(deck->roundCount, 1) << "the restart counts as a lost round";
     EXPECT_EQ(deck->earnings[6], 0);
     // The clear follows without its half-second wait and the banner is not hidden by it.
     Frames(1.3f);
     EXPECT_FALSE(deck->resetting);
-    if (c.label) EXPECT_EQ(deck->levelOnScreenLabel, c.label);
+    if (c.label) { EXPECT_EQ(deck->levelOnScreenLabel, c.label); }
     EXPECT_FALSE(deck->bankruptSoundPlayed);
   }
 }

@@ -97,7 +97,7 @@ TEST_F(PiecesTest, AChipTakenBackSpinsOnThenFallsOffAndGoes) {
   chip->chipRetrieved = true;
   float before = chip->transform()->eulerAngles().z;
   harness->Frame();
-  if (chip->rand != 0) EXPECT_NE(chip->transform()->eulerAngles().z, before) << "still spinning";
+  if (chip->rand != 0) { EXPECT_NE(chip->transform()->eulerAngles().z, before) << "still spinning"; }
   Frames(3);
   EXPECT_FALSE(ref) << "gone once below the screen's edge";
 }

@@ -31,7 +31,7 @@ TEST_F(BannersTest, OutcomeShowsTheRightBanner) {
     PlayTo(c.cards, c.stakes);
     EXPECT_NE(Style(c.style), nullptr) << c.style;
     for (const char* other : {"bannerBlue", "bannerRed", "stylePrize"})
-      if (std::string(other) != c.style) EXPECT_EQ(Style(other), nullptr) << c.style << " with " << other;
+      if (std::string(other) != c.style) { EXPECT_EQ(Style(other), nullptr) << c.style << " with " << other; }
     harness.reset();
     SetUp();
   }
@@ -73,7 +73,7 @@ TEST_F(BannersTest, LevelBannerFollowsItsFade) {
   EXPECT_EQ(deck->bannerBlue->fontSize, 1280 / 27);   // set back after the banner
   deck->levelOnScreenSecs = -1;
   Frames(2);
-  if (deck->levelOnScreenSecs < 0) EXPECT_EQ(Style("bannerBlue"), nullptr);
+  if (deck->levelOnScreenSecs < 0) { EXPECT_EQ(Style("bannerBlue"), nullptr); }
 }
 
 TEST_F(BannersTest, BannersKeepTheirEndsOnTheScreen) {
@@ -97,7 +97,7 @@ TEST_F(BannersTest, BannersKeepTheirEndsOnTheScreen) {
         EXPECT_LE(r.x + r.width, W) << where;
         EXPECT_GE(text.x, r.x) << where;
         EXPECT_LE(text.x + text.width, r.x + r.width) << where;
-        if (size.fits) EXPECT_NEAR(r.width, (deck->prizeScale + 0.02f * deck->sinusWave) * 0.5f * H, 0.5f) << where;
+        if (size.fits) { EXPECT_NEAR(r.width, (deck->prizeScale + 0.02f * deck->sinusWave) * 0.5f * H, 0.5f) << where; }
       }
 
       deck->levelOnScreenLabel = "Level 7 Bonus: $7,000";
@@ -107,7 +107,7 @@ TEST_F(BannersTest, BannersKeepTheirEndsOnTheScreen) {
       ASSERT_NE(level, nullptr) << where;
       EXPECT_GE(level->screenRect.x, 0) << where;
       EXPECT_LE(level->screenRect.x + level->screenRect.width, W) << where;
-      if (size.fits) EXPECT_NEAR(level->screenRect.width, deck->alphaLevelUp * static_cast<float>(10 * size.height / 14) * 0.625f, 0.5f) << where;
+      if (size.fits) { EXPECT_NEAR(level->screenRect.width, deck->alphaLevelUp * static_cast<float>(10 * size.height / 14) * 0.625f, 0.5f) << where; }
     }
   }
 }

@@ -105,7 +105,7 @@ TEST_F(BetCirclesTest, AllChipsOnTheTableReportTheAllInWithThePlayerBet) {
   ASSERT_TRUE(deck->betMade);
   EXPECT_EQ(services->Count("All In (Bet)"), 1);
   for (auto& e : services->Events())
-    if (e.action == "All In (Bet)") EXPECT_EQ(e.value, 0);   // the Player-spot bet, not the Banker's 150
+    if (e.action == "All In (Bet)") { EXPECT_EQ(e.value, 0); }   // the Player-spot bet, not the Banker's 150
   EXPECT_TRUE(deck->allInBool);
 }
 

@@ -150,7 +150,7 @@ TEST_F(TableGuiPassTest, NoChipsLeftRunsTheBankruptcyOnce) {
   EXPECT_TRUE(deck->bankruptSoundPlayed);
   EXPECT_EQ(deck->bigScript->situation, 0);
   // The restart bonus is credited in the same pass (when the level piece provides it).
-  if (deck->cash > 0) EXPECT_FALSE(deck->bankrupt && deck->cash > 0 && deck->justReset == false);
+  if (deck->cash > 0) { EXPECT_FALSE(deck->bankrupt && deck->cash > 0 && deck->justReset == false); }
 }
 
 TEST_F(TableGuiPassTest, SwipeBarTurnsGreenPastAFifthOfTheWidth) {

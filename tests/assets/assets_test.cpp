@@ -224,6 +224,33 @@ TEST_F(AssetsTest, AnswerButtonsShowATickOrACrossThatNoStretchDistorts) {
   EXPECT_TRUE(lines_.empty()) << lines_.front();
 }
 
+// The consent popup's policy link shows the white shield of privacy on a blue face; like the answer
+// buttons it is square and shown without a stretch border, so the shield keeps its shape.
+TEST_F(AssetsTest, ThePrivacyLinkShowsAShieldOnABlueFace) {
+  TexturePtr t = Resources::Load<Texture>("GUI/privacyLink");
+  ASSERT_FALSE(t->empty());
+  EXPECT_EQ(t->width(), t->height());
+  // A point of the shield's 128-unit drawing box, which the button shows over its middle.
+  const float unit = t->width() / 128.0f;
+  auto at = [&](float x, float y) {
+    const float k = 0.64f, off = 64 - 64 * k;
+    return t->GetPixel(static_cast<int>((off + x * k) * unit), static_cast<int>((off + y * k) * unit));
+  };
+  auto light = [](uint32_t p) { return (p >> 24) > 0xC8 && ((p >> 16) & 0xFF) > 0xC8 && ((p >> 8) & 0xFF) > 0xC8; };
+  auto blue = [](uint32_t p) { return ((p >> 8) & 0xFF) > (p >> 24) + 60; };
+  for (auto [x, y] : {std::pair{64.0f, 28.0f}, {40.0f, 44.0f}, {88.0f, 44.0f}, {64.0f, 100.0f}})
+    EXPECT_TRUE(light(at(x, y))) << "no shield at " << x << ", " << y;
+  EXPECT_TRUE(blue(at(64, 70))) << "the keyhole shows the face";
+  EXPECT_TRUE(blue(at(14, 64))) << "the face beside the shield";
+
+  Resources::Init();
+  GUISkin skin = GUISkin::Load(CORVELLE_BINARY_DIR "/assets/skins/lobby.json");
+  const GUIStyle* style = skin.FindStyle("stylePrivacyButton");
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->border, RectOffset());
+  EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
 TEST_F(AssetsTest, EverySoundIsAShortValidClip) {
   for (const auto& path : assetlist::Sounds()) {
     SCOPED_TRACE(path);

@@ -474,7 +474,8 @@ void AddGuiJobs() {
     SavePicture(MarkButton(Hex(0x30A850), TickIcon, true), "GUI/yesPressed");
     SavePicture(MarkButton(Hex(0x74747C), CrossIcon, false), "GUI/no");
     SavePicture(MarkButton(Hex(0x74747C), CrossIcon, true), "GUI/noPressed");
-    SaveNine(PlainButton(256, 96, Hex(0x3A7AE0), Hex(0x1E50A8), Hex(0x0E2A60), false, 40), "GUI/privacyLink", 40);
+    // The consent popup's link to the privacy policy: a square blue button with the white shield of privacy.
+    SavePicture(MarkButton(Hex(0x3A7AE0), Shield, false), "GUI/privacyLink");
 
     Canvas white(16, 16);
     white.FillAll(Solid(kWhite));

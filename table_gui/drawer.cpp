@@ -53,6 +53,27 @@ void PanelReset(Deck& d) {
 
 namespace {
 
+constexpr float kAmountFont = 0.045f;      // the slanted amount's size, of the screen height
+constexpr float kInvitationGap = 0.01f;    // the least room between the invitation and the amount, likewise
+
+// The slanted amount's text: the reward of a video watched outside bankruptcy.
+std::string VideoRewardText(const Deck& d, float H) {
+  const int64_t amount = static_cast<int64_t>(d.level) * d.installFactor * d.contributorFactor * 500;
+  return d.language == 0
+      ? "<color=#fdd017ff>+" + money::FormatNumber(amount, d.language) + " *</color>"
+      : "<color=#fdd017ff><size=" + engine::Culture::FloatToString(H * 0.035f) + ">+$</size>" +
+            money::FormatNumber(amount, d.language) + "</color>";
+}
+
+// The highest point of a one-line text centred on `centre` once turned by 45 degrees about `pivot`,
+// rising to the right: its upper right corner.
+float TopOfSlantedText(const engine::GUIStyle& style, const std::string& text, engine::Vector2 centre,
+                       engine::Vector2 pivot) {
+  const engine::Vector2 size = style.CalcSize(engine::GUIContent(text));
+  const float right = centre.x + size.x / 2 - pivot.x, top = centre.y - size.y / 2 - pivot.y;
+  return pivot.y + std::sqrt(0.5f) * (top - right);
+}
+
 // The video bonus panel: slides in from the left while bonusLerp falls, scaled about the screen centre.
 void DrawVideoBonusPanel(Deck& d) {
   const float H = static_cast<float>(d.screenHeight), W = static_cast<float>(d.screenWidth);
@@ -68,7 +89,18 @@ void DrawVideoBonusPanel(Deck& d) {
   float f = lang::IsLanguage(d.language) ? kFont[d.language] : 0.07f;
   d.styleGestureText->fontSize = engine::Mathf::RoundToInt(H * f * 0.625f);
   Box(Rect(cx - 0.25f * H, 0.25f * H, 0.5f * H, 0.5f * H), "", *d.styleInstruction);
-  Label(Rect(cx - 0.21875f * H, cy - 0.35f * H * 0.625f, 0.4375f * H, 0.5f * H), d.bonusText, *d.styleGestureText);
+  // The invitation keeps above the slanted amount: where its lines would run down into it, it is set smaller.
+  const engine::Vector2 pivot{cx - H / 8 * 0.625f, cy - 0.05f * H / 8 * 0.625f};
+  const Rect amountBox(pivot.x, 3.82f * H / 8 - 0.05f * H / 8 * 0.625f, 1, 1);
+  const std::string amountText = VideoRewardText(d, H);
+  engine::GUIStyle amountStyle = *d.styleEarnLabel;
+  amountStyle.fontSize = engine::Mathf::RoundToInt(kAmountFont * H);
+  amountStyle.fontStyle = engine::FontStyle::Normal;
+  const Rect invitation(cx - 0.21875f * H, cy - 0.35f * H * 0.625f, 0.4375f * H, 0.5f * H);
+  const float amountTop = TopOfSlantedText(amountStyle, amountText, amountBox.center(), pivot);
+  const float room = amountTop - kInvitationGap * H - invitation.y;
+  d.styleGestureText->fontSize = FitHeight(*d.styleGestureText, d.bonusText, invitation.width, room, d.styleGestureText->fontSize);
+  Label(invitation, d.bonusText, *d.styleGestureText);
   d.styleGestureText->alignment = engine::TextAnchor::MiddleCenter;
   d.styleGestureText->fontSize = engine::Mathf::RoundToInt(0.04f * H * 0.625f);
   d.styleGestureText->alignment = engine::TextAnchor::UpperCenter;
@@ -129,17 +161,11 @@ void DrawVideoBonusPanel(Deck& d) {
     SetGuiAlpha(1);
   }
 
-  // The amount on a slant: the reward of a video watched outside bankruptcy.
-  engine::Vector2 pivot{cx - H / 8 * 0.625f, cy - 0.05f * H / 8 * 0.625f};
+  // The amount on a slant.
   RotateAroundPivot(-45, pivot);
-  d.styleEarnLabel->fontSize = engine::Mathf::RoundToInt(0.045f * H);
+  d.styleEarnLabel->fontSize = amountStyle.fontSize;
   d.styleEarnLabel->fontStyle = engine::FontStyle::Normal;
-  int64_t amount = static_cast<int64_t>(d.level) * d.installFactor * d.contributorFactor * 500;
-  std::string text = d.language == 0
-      ? "<color=#fdd017ff>+" + money::FormatNumber(amount, d.language) + " *</color>"
-      : "<color=#fdd017ff><size=" + engine::Culture::FloatToString(H * 0.035f) + ">+$</size>" +
-            money::FormatNumber(amount, d.language) + "</color>";
-  Label(Rect(pivot.x, 3.82f * H / 8 - 0.05f * H / 8 * 0.625f, 1, 1), text, *d.styleEarnLabel);
+  Label(amountBox, amountText, *d.styleEarnLabel);
   d.styleEarnLabel->fontSize = Hi / 35;
   RotateAroundPivot(45, pivot);
 

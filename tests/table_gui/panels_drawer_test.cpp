@@ -1,5 +1,5 @@
 // The drawer: its button and the Menu key, which panel buttons act while another panel is open, the
-// exit button, and the video bonus panel's amount, video request and messages.
+// exit button, and the video bonus panel's amount, video request, messages and layout.
 #include "engine/core/log.h"
 #include "table/money_text.h"
 #include "tests/table_gui/panels_fixture.h"
@@ -153,4 +153,27 @@ TEST_F(DrawerTest, VideoMessageFollowsTheLanguage) {
   Frames(0.6f);
   TapStyle("styleSponsor");
   EXPECT_EQ(deck->errorText, "Проверьте свое интернет подключение!");
+}
+
+TEST_F(DrawerTest, VideoInvitationKeepsAboveTheSlantedAmountInEveryLanguage) {
+  for (int language = 0; language < 8; ++language) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    Store(keys::Language, language);
+    StartTable();
+    OpenDrawer();
+    TapStyle("styleEarnChipsWood");
+    Frames(1);
+    const engine::DrawItem* invitation = engine::GUI::FindText(deck->bonusText);
+    const int64_t reward = int64_t{deck->level} * deck->installFactor * deck->contributorFactor * 500;
+    const engine::DrawItem* amount = engine::GUI::FindText(money::FormatNumber(reward, language));
+    ASSERT_NE(invitation, nullptr) << deck->bonusText;
+    ASSERT_NE(amount, nullptr);
+    // The amount is turned, so its highest point is the highest of its block's four corners.
+    const engine::Vector2 o = amount->textOrigin;
+    const float w = amount->textLayout->width, h = amount->textLayout->height;
+    float amountTop = 1e9f;
+    for (engine::Vector2 corner : {o, engine::Vector2{o.x + w, o.y}, engine::Vector2{o.x, o.y + h}, engine::Vector2{o.x + w, o.y + h}})
+      amountTop = std::min(amountTop, amount->matrix.MultiplyPoint(corner).y);
+    EXPECT_LE(TextBounds(*invitation).yMax(), amountTop) << deck->bonusText;
+  }
 }

@@ -65,13 +65,16 @@ std::string VideoRewardText(const Deck& d, float H) {
             money::FormatNumber(amount, d.language) + "</color>";
 }
 
-// The highest point of a one-line text centred on `centre` once turned by 45 degrees about `pivot`,
-// rising to the right: its upper right corner.
-float TopOfSlantedText(const engine::GUIStyle& style, const std::string& text, engine::Vector2 centre,
-                       engine::Vector2 pivot) {
-  const engine::Vector2 size = style.CalcSize(engine::GUIContent(text));
-  const float right = centre.x + size.x / 2 - pivot.x, top = centre.y - size.y / 2 - pivot.y;
-  return pivot.y + std::sqrt(0.5f) * (top - right);
+// The highest point on the screen of a one-line text centred on `centre`, drawn through `turned`.
+float TopOnScreen(const engine::GUIStyle& style, const std::string& text, engine::Vector2 centre,
+                  const engine::Matrix4x4& turned) {
+  const engine::Vector2 half = style.CalcSize(engine::GUIContent(text)) * 0.5f;
+  float top = turned.MultiplyPoint({centre.x - half.x, centre.y - half.y}).y;
+  for (engine::Vector2 corner : {engine::Vector2{centre.x + half.x, centre.y - half.y},
+                                 engine::Vector2{centre.x - half.x, centre.y + half.y},
+                                 engine::Vector2{centre.x + half.x, centre.y + half.y}})
+    top = std::min(top, turned.MultiplyPoint(corner).y);
+  return top;
 }
 
 // The video bonus panel: slides in from the left while bonusLerp falls, scaled about the screen centre.
@@ -97,7 +100,11 @@ void DrawVideoBonusPanel(Deck& d) {
   amountStyle.fontSize = engine::Mathf::RoundToInt(kAmountFont * H);
   amountStyle.fontStyle = engine::FontStyle::Normal;
   const Rect invitation(cx - 0.21875f * H, cy - 0.35f * H * 0.625f, 0.4375f * H, 0.5f * H);
-  const float amountTop = TopOfSlantedText(amountStyle, amountText, amountBox.center(), pivot);
+  const engine::Matrix4x4 panel = engine::GUI::matrix;
+  RotateAroundPivot(-45, pivot);
+  const float amountTopOnScreen = TopOnScreen(amountStyle, amountText, amountBox.center(), engine::GUI::matrix);
+  engine::GUI::matrix = panel;
+  const float amountTop = panel.Inverse().MultiplyPoint({cx, amountTopOnScreen}).y;
   const float room = amountTop - kInvitationGap * H - invitation.y;
   d.styleGestureText->fontSize = FitHeight(*d.styleGestureText, d.bonusText, invitation.width, room, d.styleGestureText->fontSize);
   Label(invitation, d.bonusText, *d.styleGestureText);

@@ -156,24 +156,30 @@ TEST_F(DrawerTest, VideoMessageFollowsTheLanguage) {
 }
 
 TEST_F(DrawerTest, VideoInvitationKeepsAboveTheSlantedAmountInEveryLanguage) {
-  for (int language = 0; language < 8; ++language) {
-    SCOPED_TRACE("language " + std::to_string(language));
-    Store(keys::Language, language);
-    StartTable();
-    OpenDrawer();
-    TapStyle("styleEarnChipsWood");
-    Frames(1);
-    const engine::DrawItem* invitation = engine::GUI::FindText(deck->bonusText);
-    const int64_t reward = int64_t{deck->level} * deck->installFactor * deck->contributorFactor * 500;
-    const engine::DrawItem* amount = engine::GUI::FindText(money::FormatNumber(reward, language));
-    ASSERT_NE(invitation, nullptr) << deck->bonusText;
-    ASSERT_NE(amount, nullptr);
-    // The amount is turned, so its highest point is the highest of its block's four corners.
-    const engine::Vector2 o = amount->textOrigin;
-    const float w = amount->textLayout->width, h = amount->textLayout->height;
-    float amountTop = 1e9f;
-    for (engine::Vector2 corner : {o, engine::Vector2{o.x + w, o.y}, engine::Vector2{o.x, o.y + h}, engine::Vector2{o.x + w, o.y + h}})
-      amountTop = std::min(amountTop, amount->matrix.MultiplyPoint(corner).y);
-    EXPECT_LE(TextBounds(*invitation).yMax(), amountTop) << deck->bonusText;
+  struct Size { int width, height; } sizes[] = {{720, 1280}, {1080, 2400}};
+  for (const Size& size : sizes) {
+    for (int language = 0; language < 8; ++language) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + ", language " +
+                   std::to_string(language));
+      Resize(size.width, size.height);
+      Store(keys::Language, language);
+      StartTable();
+      OpenDrawer();
+      TapStyle("styleEarnChipsWood");
+      Frames(1);
+      const engine::DrawItem* invitation = engine::GUI::FindText(deck->bonusText);
+      const int64_t reward = int64_t{deck->level} * deck->installFactor * deck->contributorFactor * 500;
+      const engine::DrawItem* amount = engine::GUI::FindText(money::FormatNumber(reward, language));
+      ASSERT_NE(invitation, nullptr) << deck->bonusText;
+      ASSERT_NE(amount, nullptr);
+      // The amount is turned, so its highest point is the highest of its block's four corners.
+      const engine::Vector2 o = amount->textOrigin;
+      const float w = amount->textLayout->width, h = amount->textLayout->height;
+      float amountTop = amount->matrix.MultiplyPoint(o).y;
+      for (engine::Vector2 corner : {engine::Vector2{o.x + w, o.y}, engine::Vector2{o.x, o.y + h}, engine::Vector2{o.x + w, o.y + h}}) {
+        amountTop = std::min(amountTop, amount->matrix.MultiplyPoint(corner).y);
+      }
+      EXPECT_LE(TextBounds(*invitation).yMax(), amountTop) << deck->bonusText;
+    }
   }
 }

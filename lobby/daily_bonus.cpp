@@ -179,9 +179,7 @@ void MainMenuCamera::DrawDailyMessage(engine::Rect box) {
   GUIStyle& style = *styleInsuranceBox;
   const int standingSize = style.fontSize;
   const RectOffset standingPadding = style.padding;
-  // The text keeps off the box's gold frame on every side.
-  const int side = Mathf::RoundToInt(0.015f * H), edge = Mathf::RoundToInt(0.008f * H);
-  style.padding = RectOffset(side, side, edge, edge);
+  style.padding = MessagePadding();   // the text keeps off the box's gold frame on every side
   // A long text grows the box about its middle up to the room between the landed chips and the buttons;
   // beyond that the text is drawn at the largest size that fits, its line gap shrinking with it.
   const float room = kMessageRoom * H;

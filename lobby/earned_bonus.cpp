@@ -32,7 +32,7 @@ const std::array<EarnedText, 8> kEarnedTexts = {{
     {"You earned <color=lime>$", "!</color>\nBalance: $", ""},
     {"¡Felicidades!\nTe ganaste<color=lime> $", ".</color>\nTu Saldo: $", ""},
     {"Parabéns!\nGanhou<color=lime> $", "!</color>\nSaldo: $", ""},
-    {"Félicitations !\nVous avez gagné<color=lime> $", " !</color>\nSolde : $", ""},
+    {"Félicitations !\nVous avez gagné<color=lime> $", " !</color>\nSolde : $", ""},
     {"Поздравляем!\nВы получили<color=lime> $", "!</color>\nБаланс: $", ""},
     {"恭喜！\n您赢得了<color=lime>", "美元！</color>\n余额：$", ""},
     {"おめでとう！\n<color=lime>", "ドル</color>を獲得しました！\n残高：$", ""},
@@ -55,6 +55,12 @@ engine::Rect MainMenuCamera::BoxAroundText(const engine::GUIStyle& style, const 
   const float needed = style.CalcHeight(engine::GUIContent(text), box.width);
   if (needed <= box.height) return box;
   return {box.x, box.y - (needed - box.height) / 2, box.width, needed};
+}
+
+engine::RectOffset MainMenuCamera::MessagePadding() const {
+  const float H = static_cast<float>(screenHeight);
+  const int side = engine::Mathf::RoundToInt(0.015f * H), edge = engine::Mathf::RoundToInt(0.008f * H);
+  return engine::RectOffset(side, side, edge, edge);
 }
 
 void MainMenuCamera::GiveBonus(int baseBonus) {
@@ -98,7 +104,9 @@ void MainMenuCamera::DrawEarnedBonusPopup() {
 
   GUIStyle& box = *styleInsuranceBox;
   const TextAnchor alignment = box.alignment;
+  const RectOffset padding = box.padding;
   box.alignment = TextAnchor::MiddleCenter;
+  box.padding = MessagePadding();   // the text keeps off the box's gold frame on every side
   const EarnedText& words = EarnedTextFor(language);
   std::string text;
   if (language == 1)
@@ -124,6 +132,7 @@ void MainMenuCamera::DrawEarnedBonusPopup() {
   }
 
   box.alignment = alignment;
+  box.padding = padding;
   GUI::color = DataScript::SetAlpha(GUI::color, 1);
   ResetScale();
 }

@@ -263,6 +263,7 @@ class MainMenuCamera : public engine::Behaviour {
 
   // The box grown about its middle until its text, wrapped at the box's width, fits inside; never smaller.
   static engine::Rect BoxAroundText(const engine::GUIStyle& style, const std::string& text, engine::Rect box);
+  engine::RectOffset MessagePadding() const;   // the bonus messages' inner margin, keeping their text off the frame
   int BonusAmount(int baseBonus) const;   // what GiveBonus credits for a base, held at the 32-bit limits
   void EndSpinBonus();                 // credits the counted spin bonus and restarts the wait
   // 1 when (fwd x targetDir) points along up, -1 when against it, 0 otherwise.

@@ -9,10 +9,38 @@ namespace {
 
 class EarnedBonusTest : public BonusTest {
  protected:
+  explicit EarnedBonusTest(engine::Harness::Options options = {}) : BonusTest(options) {}
   void SetUp() override {
     SetInt(shell_keys::BonusDate, engine::DateTime::Now().day);   // no daily bonus in the way
     LoadLobby();
   }
+
+  // In every language the message lies inside its box, clear of the gold frame, and above the OK button.
+  void ExpectTheMessageFitsInEveryLanguage() {
+    const float H = static_cast<float>(harness.options().height), frame = 0.004f * H;
+    for (int language = 0; language < 8; ++language) {
+      SCOPED_TRACE(language);
+      lobby->language = language;
+      lobby->earnedBonusAmount = 1250000;
+      lobby->currentCash = 987654321;
+      lobby->earnedBonus = true;
+      lobby->alphaEarnedBonus = 1;
+      harness.Frame();
+      const engine::DrawItem* message = Text("987.7M");
+      const engine::DrawItem* ok = engine::GUI::FindByStyle("styleYes");
+      ASSERT_TRUE(message && message->textLayout && ok);
+      const engine::Rect box = message->rect;
+      EXPECT_GE(message->textOrigin.y, box.y + frame);
+      EXPECT_LE(message->textOrigin.y + message->textLayout->height, box.yMax() - frame);
+      EXPECT_LE(message->textLayout->width, box.width - 2 * frame);
+      EXPECT_LE(box.yMax(), ok->rect.y);
+    }
+  }
+};
+
+class EarnedBonusTallScreenTest : public EarnedBonusTest {
+ protected:
+  EarnedBonusTallScreenTest() : EarnedBonusTest({1080, 2400}) {}
 };
 
 TEST_F(EarnedBonusTest, CreditsBaseTimesLevelFactorAndGamesCountExceptTheInstallReward) {
@@ -122,6 +150,12 @@ TEST_F(EarnedBonusTest, AVideoThatWasNotShownPaysNothing) {
   EXPECT_EQ(Int(shell_keys::Cash), 1000);
   EXPECT_EQ(Int(keys::TotalWatchCount), 0);
   EXPECT_FALSE(lobby->earnedBonus);
+}
+
+TEST_F(EarnedBonusTest, TheMessageKeepsOffTheFrameAndAboveOkInEveryLanguage) { ExpectTheMessageFitsInEveryLanguage(); }
+
+TEST_F(EarnedBonusTallScreenTest, TheMessageKeepsOffTheFrameAndAboveOkInEveryLanguage) {
+  ExpectTheMessageFitsInEveryLanguage();
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
+#include "engine/render/render.h"
 #include "engine/store/store.h"
 #include "shell/data_script.h"
 #include "shell/stored_settings.h"
 #include "table/bet_glow.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
+#include "table/table_labels.h"
 #include "table_gui/table_gui_layers.h"
+#include "table_gui/text_fit.h"
 
 namespace table_gui {
 
@@ -61,10 +64,53 @@ const Eight kHintBetAll = {
     "向前旋转装置或在筹码上滑\n动您的手指，以全力以赴",
     "進むには端末を振り、またはチッ\nプの上で指をスワイプすればす\nべてのチップを賭けれます",
 };
+constexpr float kFeltPrintGap = 0.005f;   // the least room between a hint and the felt's prints, of the screen height
+
 const char kHintShoe[] = "<b>Tap</b> the shoe\nto reveal how\nmany cards are\nstill in play.";
 
 namespace {
 
+// Where a piece printed on the felt lies on the screen, in GUI pixels down from the top: the height at
+// `fraction` of its picture from its lower edge (0) to its upper edge (1); `fallback` without a picture.
+float FeltPrintY(const Deck& d, const engine::GameObject* piece, float fraction, float fallback) {
+  const engine::Camera* camera = engine::Camera::main();
+  const auto* picture = piece ? piece->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!camera || !picture || !picture->enabled || !picture->sprite) return fallback;
+  const engine::Vector2 size = picture->sprite->size(), pivot = picture->sprite->pivot;
+  const engine::Vector3 at = piece->transform()->TransformPoint({(0.5f - pivot.x) * size.x, (fraction - pivot.y) * size.y, 0});
+  return Hf(d) - camera->WorldToScreenPoint(at).y;
+}
+
+// Draws a hint in the middle of its box (through the current matrix) where it keeps clear of what is
+// printed on the felt around it: below the Player and Banker words and above the card line. Otherwise it
+// moves down below the words, and is set smaller where it would then reach the line or its pointer, whose
+// top is `pointerTop`.
+void HintBetweenFeltPrints(const Deck& d, const engine::Rect& box, const std::string& text, float pointerTop,
+                           engine::GUIStyle& label) {
+  const TableLabels* labels = TableLabels::labelInstance;
+  float wordsBottom = 0, lineMiddle = Hf(d);
+  if (labels) {
+    wordsBottom = std::max(FeltPrintY(d, labels->playerString, 0, 0), FeltPrintY(d, labels->bankerString, 0, 0));
+    lineMiddle = FeltPrintY(d, labels->cardLine, 0.5f, lineMiddle);
+  }
+  const engine::Matrix4x4 toBox = engine::GUI::matrix.Inverse();
+  const float gap = kFeltPrintGap * Hf(d);
+  const float top = toBox.MultiplyPoint({0, wordsBottom}).y + gap;
+  const float bottom = std::min(pointerTop, toBox.MultiplyPoint({0, lineMiddle}).y - gap);
+  const float height = label.CalcHeight(engine::GUIContent(text), box.width);
+  const float textTop = box.y + (box.height - height) / 2;
+  if (textTop >= top && textTop + height <= bottom) {
+    engine::GUI::Label(box, text, label);
+  } else if (top + height <= bottom) {
+    engine::GUI::Label({box.x, box.y + top - textTop, box.width, box.height}, text, label);
+  } else {
+    const engine::Rect room{box.x, top, box.width, bottom - top};
+    const int size = label.fontSize;
+    label.fontSize = FitHeight(label, text, room.width, room.height, size);
+    engine::GUI::Label(room, text, label);
+    label.fontSize = size;
+  }
+}
 
 int FirstHintFont(int language, int H) {
   switch (language) {
@@ -103,16 +149,18 @@ void DrawOneHint(Deck& d, float blink) {
     const bool select = d.showSelecting;
     label.fontSize = FirstHintFont(d.language, H);
     ScaleAroundPivot({scale, scale}, pivot);
-    engine::GUI::Label(a, lang::Pick(select ? kHintSelect : kHintTapChips, d.language), label);
-    engine::GUI::Box({half - 0.3f * h / 8, 4.65f * h / 8, pointer, pointer}, "", select ? *d.hitStyle : *d.bettingStyle);
+    const engine::Rect pointerBox{half - 0.3f * h / 8, 4.65f * h / 8, pointer, pointer};
+    HintBetweenFeltPrints(d, a, lang::Pick(select ? kHintSelect : kHintTapChips, d.language), pointerBox.y, label);
+    engine::GUI::Box(pointerBox, "", select ? *d.hitStyle : *d.bettingStyle);
     d.ResetScale();
     label.fontSize = H / 27;
   } else if (!d.showBetting && d.showRebet && d.cash >= d.lastBet && d.roundCount >= 1 && !d.justReset &&
              d.doubleTapTimer < -2) {
     label.fontSize = d.language == 7 ? H / 28 : H / 27;
     ScaleAroundPivot({scale, scale}, pivot);
-    engine::GUI::Label(a, lang::Pick(kHintDoubleTap, d.language), label);
-    engine::GUI::Box({half - 0.25f * h / 8, 4.6f * h / 8, pointer, pointer}, "", *d.hitStyle);
+    const engine::Rect pointerBox{half - 0.25f * h / 8, 4.6f * h / 8, pointer, pointer};
+    HintBetweenFeltPrints(d, a, lang::Pick(kHintDoubleTap, d.language), pointerBox.y, label);
+    engine::GUI::Box(pointerBox, "", *d.hitStyle);
     d.ResetScale();
   } else if (d.showAllIn && quietTeacher && d.cash >= 1 && d.roundCount >= 1) {
     d.showAllInRound = true;

@@ -1,8 +1,11 @@
 // The pass's order of layers and what each open screen skips; the hints, the tip of the day, the
 // no-chips handling, the swipe bar and the edge glow.
 #include "engine/store/store.h"
+#include "engine/render/render.h"
 #include "table/bet_glow.h"
+#include "table/table_labels.h"
 #include "tests/table_gui/table_gui_fixture.h"
+#include "tests/table_gui/text_bounds.h"
 
 class TableGuiPassTest : public TableGuiTest {};
 
@@ -119,6 +122,65 @@ TEST_F(TableGuiPassTest, LaterRoundHintsFollowTheirConditions) {
   deck->language = 2;
   harness->Frame();
   EXPECT_EQ(Text("Tap the shoe"), nullptr);
+}
+
+namespace {
+
+// Where a piece printed on the felt lies on the screen, in GUI pixels down from the top, at `fraction` of
+// its picture's height from its lower edge.
+float FeltPrintY(const engine::GameObject* piece, float fraction, float screenHeight) {
+  const auto* picture = piece->GetComponent<engine::SpriteRenderer>();
+  const engine::Vector2 size = picture->sprite->size(), pivot = picture->sprite->pivot;
+  const engine::Vector3 at = piece->transform()->TransformPoint({0, (fraction - pivot.y) * size.y, 0});
+  return screenHeight - engine::Camera::main()->WorldToScreenPoint(at).y;
+}
+
+// The drawn item whose text is exactly this one.
+const engine::DrawItem* ExactText(const std::string& text) {
+  for (const engine::DrawItem& item : engine::GUI::LastDisplayList().items) {
+    if (item.text == text) return &item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The select and double-tap hints sit between the Player and Banker words on the felt and the card line
+// under them, above their pointer, whether they take one line or two.
+TEST_F(TableGuiPassTest, FirstHintsKeepBelowTheFeltWordsInEveryLanguage) {
+  struct Size { int width, height; } sizes[] = {{720, 1280}, {1080, 2400}};
+  for (const Size& size : sizes) {
+    for (int language = 0; language < 8; ++language) {
+      for (bool select : {true, false}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + ", language " +
+                     std::to_string(language) + (select ? ", select" : ", double-tap"));
+        Resize(size.width, size.height);
+        Store(keys::Language, language);
+        Store(keys::TotalRound, select ? 0 : 100);
+        Store(keys::SelectingShown, select ? 0 : 1);
+        Store(keys::BettingShown, select ? 0 : 1);
+        StartBetting(select ? 3.5f : 1);
+        if (!select) {
+          deck->roundCount = 1;
+          deck->doubleTapTimer = -3;
+          deck->lastBet = 500;
+          harness->Frame();
+        }
+        ASSERT_NE(TableLabels::labelInstance, nullptr);
+        const engine::DrawItem* hint = ExactText(lang::Pick(select ? kHintSelect : kHintDoubleTap, language));
+        const engine::DrawItem* pointer = Style("hitStyle");
+        ASSERT_NE(hint, nullptr);
+        ASSERT_NE(pointer, nullptr);
+        const TableLabels& felt = *TableLabels::labelInstance;
+        const float H = static_cast<float>(size.height);
+        const engine::Rect text = TextBounds(*hint);
+        EXPECT_GE(text.y, FeltPrintY(felt.playerString, 0, H)) << hint->text;
+        EXPECT_GE(text.y, FeltPrintY(felt.bankerString, 0, H)) << hint->text;
+        EXPECT_LE(text.yMax(), FeltPrintY(felt.cardLine, 0.5f, H)) << hint->text << ": above the card line";
+        EXPECT_LE(text.yMax(), pointer->screenRect.y) << hint->text;
+      }
+    }
+  }
 }
 
 TEST_F(TableGuiPassTest, ShoeHintsBurstSitsOnTheShoeInsideTheScreen) {

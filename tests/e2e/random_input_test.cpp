@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <random>
 #include <tuple>
 
@@ -31,6 +32,15 @@ std::string RandomScript(unsigned seed, const std::string& shot, const std::stri
   }
   return shot.empty() ? s : s + "screenshot " + shot + "\n";
 }
+
+// Runs the program headless on `dir` with the device language `lang` and a script; the stored values after.
+std::map<std::string, int> RunScript(const std::string& dir, const char* lang, unsigned seed, const std::string& script) {
+  std::ofstream(dir + "/s.txt") << script;
+  auto r = RunProgram(BinaryDir() + "/app/corvelle", {"--headless", "--data-dir", dir, "--lang", lang, "--seed",
+                                                      std::to_string(seed), "--script", dir + "/s.txt"});
+  EXPECT_EQ(r.exitCode, 0) << lang << "\n" << r.output;
+  return ReadStoreInts(dir + "/prefs.sqlite3");
+}
 }  // namespace
 
 TEST(RandomInput, ThreeHundredInputsInTwoLanguagesEndCleanly) {
@@ -38,12 +48,7 @@ TEST(RandomInput, ThreeHundredInputsInTwoLanguagesEndCleanly) {
     std::string dir = MakeTempDir("corvelle-random");
     // The consent question and the fairness note are answered beforehand.
     ASSERT_TRUE(WriteStoreInts(dir + "/prefs.sqlite3", {{"GDPRAnswered", 1}, {"GDPRConsent", 1}, {"DontShowDisclaimer2", 1}}));
-    std::ofstream(dir + "/s.txt") << RandomScript(seed, dir + "/end.png");
-    auto r = RunProgram(BinaryDir() + "/app/corvelle",
-                        {"--headless", "--data-dir", dir, "--lang", lang, "--seed", std::to_string(seed), "--script",
-                         dir + "/s.txt"});
-    ASSERT_EQ(r.exitCode, 0) << lang << "\n" << r.output;
-    auto v = ReadStoreInts(dir + "/prefs.sqlite3");
+    auto v = RunScript(dir, lang, seed, RandomScript(seed, dir + "/end.png"));
     EXPECT_EQ(v["GameStartCount"], 1) << lang;
     EXPECT_EQ(v["PlayedOnce"], 1) << lang << ": the table was reached";
     EXPECT_GE(v["Cash"], 0) << lang;
@@ -63,12 +68,7 @@ TEST(RandomInput, ThreeHundredInputsRoamingTheLobbyOnALaterLaunchEndCleanly) {
     ASSERT_TRUE(WriteStoreInts(dir + "/prefs.sqlite3", {{"GameStartCount", 3}, {"TotalRound", 20}, {"PlayedOnce", 1},
                                                          {"Language", language}, {"LanguageChosen", 1}, {"Level", 2},
                                                          {"HighestLevel", 2}, {"Cash", 5000}}));
-    std::ofstream(dir + "/s.txt") << RandomScript(seed, "", "wait 1.5\n");
-    auto r = RunProgram(BinaryDir() + "/app/corvelle",
-                        {"--headless", "--data-dir", dir, "--lang", lang, "--seed", std::to_string(seed), "--script",
-                         dir + "/s.txt"});
-    ASSERT_EQ(r.exitCode, 0) << lang << "\n" << r.output;
-    auto v = ReadStoreInts(dir + "/prefs.sqlite3");
+    auto v = RunScript(dir, lang, seed, RandomScript(seed, "", "wait 1.5\n"));
     EXPECT_EQ(v["GameStartCount"], 4) << lang;
     EXPECT_EQ(v["Language"], language) << lang;
     EXPECT_GE(v["Cash"], 0) << lang;

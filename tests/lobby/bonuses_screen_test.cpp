@@ -81,6 +81,15 @@ TEST_F(BonusesScreenTest, OfflineTheAppsAreStillCountedButTheOtherGamesItemStays
   EXPECT_FALSE(lobby->showInstallTip);
 }
 
+TEST_F(BonusesScreenTest, TheOtherGamesItemWaitsForAFirstVisitToTheTable) {
+  SetInt(shell_keys::AvailableGameCount, 3);
+  SetInt(shell_keys::PlayedOnce, 0);
+  Online();
+  LoadLobby();
+  ASSERT_EQ(DataScript::gameCount, 1);
+  EXPECT_FALSE(lobby->showInstallTip) << "3 games listed, 1 counted, but the table was never opened";
+}
+
 TEST_F(BonusesScreenTest, TheItemsShowTheVideoBonusWithTheGamesCountAndTheInstallRewardAsPaid) {
   SetInt(shell_keys::AvailableGameCount, 4);
   SetInt(lobby_keys::TallowinInstalled, 1);

@@ -74,6 +74,30 @@ TEST_F(ConsentPopupTest, FirstLaunchAsksFirstAndYesInTheFirstFramesRecordsAndPus
   EXPECT_FALSE(DrawnStyle("styleDataPrivacy"));
 }
 
+TEST_F(ConsentPopupTest, OnlyTwoUnansweredKeysOpenThePopup) {
+  const struct {
+    int consent, answered;   // stored values; -1 absent
+    bool opens;
+  } cases[] = {
+      {-1, -1, true}, {0, 0, true},
+      {1, -1, false},   // consent given elsewhere before the question was ever asked
+      {0, 1, false},    // data sharing turned off later, after the answer
+      {1, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("GDPRConsent " + std::to_string(c.consent) + ", GDPRAnswered " + std::to_string(c.answered));
+    ReturningPlayer();
+    for (auto [key, value] : {std::pair{shell_keys::GDPRConsent, c.consent}, {shell_keys::GDPRAnswered, c.answered}}) {
+      if (value < 0) engine::PlayerPrefs::DeleteKey(key);
+      else SetInt(key, value);
+    }
+    LobbyTest::LoadLobby();
+    harness.Frame();
+    EXPECT_EQ(lobby->gdprOnScreen, c.opens);
+    EXPECT_EQ(DrawnStyle("styleDataPrivacy"), c.opens);
+  }
+}
+
 TEST_F(ConsentPopupTest, PolicyLinkWaitsForTheFadeAndKeepsThePopup) {
   ShowConsent();
   lobby->alpha = 0;

@@ -26,6 +26,12 @@ class DailyBonusTest : public BonusTest {
     harness.Frames(2);
   }
   bool PopupShown() { return Style("styleNo") != nullptr && lobby->bonusTextOnScreen; }
+  // The item whose plain text is exactly this.
+  static const engine::DrawItem* Exact(const std::string& text) {
+    for (const engine::DrawItem& item : engine::GUI::LastDisplayList().items)
+      if (item.plainText == text) return &item;
+    return nullptr;
+  }
 
   // In every language, on an ordinary day, a Friday and a special day of a high level, the message keeps
   // off its box's frame, the box keeps below the landed chips and above the buttons, and the install tip
@@ -198,6 +204,51 @@ TEST_F(DailyBonusTest, DismissForfeitsTheBonusAndTopsUpAnEmptyBalanceTo100) {
     EXPECT_FALSE(lobby->bonusTextOnScreen);
     EXPECT_EQ(Int(shell_keys::Cash), c.expectedCash);
     EXPECT_EQ(Int(Today().c_str()), 0);
+  }
+}
+
+TEST_F(DailyBonusTest, EachLanguageCaptionsItsButtonsUnderThem) {
+  const struct {
+    int language;
+    const char *collect, *dismiss;
+  } cases[] = {
+      {0, "TOPLA", "REDDET"},        {1, "COLLECT", "DISMISS"},     {2, "RECLAMAR", "IGNORAR"},
+      {3, "RECOLHER", "IGNORAR"},    {4, "RÉCUPÉRER", "ANNULER"},   {5, "ПРИНЯТЬ", "ОТКЛОНИТЬ"},
+      {6, "收集奖励", "忽略\u200F"}, {7, "受け取る", "無視する"},
+  };
+  LoadLobby();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    DecideOn({2026, 3, 14}, c.language, 1);
+    harness.Frame();
+    const struct { const char* caption; const char* button; } pairs[] = {{c.collect, "styleYes"}, {c.dismiss, "styleNo"}};
+    for (const auto& p : pairs) {
+      const engine::DrawItem* caption = Exact(p.caption);
+      const engine::DrawItem* button = Style(p.button);
+      ASSERT_TRUE(caption && button) << p.caption;
+      const engine::Rect under = button->screenRect;
+      EXPECT_NEAR(caption->screenRect.center().x, under.center().x, 1) << p.caption;
+      EXPECT_GT(caption->screenRect.center().y, under.yMax()) << p.caption;
+    }
+  }
+}
+
+TEST_F(DailyBonusTest, TurkishPutsTheSignAfterTheAmountSpacedExceptOnSpecialDays) {
+  const struct {
+    engine::DateTime date;
+    const char* gap;   // between the amount and the money sign
+    int bonus;
+  } cases[] = {{{2026, 4, 23}, "", 25000}, {{2026, 3, 13}, " ", 10000}, {{2026, 3, 14}, " ", 5000}};
+  LoadLobby();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date.Format("yyyy-MM-dd"));
+    DecideOn(c.date, 0, 1);
+    harness.Frame();
+    const engine::DrawItem* text = Text("'lik");
+    ASSERT_NE(text, nullptr);
+    const std::string amount = money::FormatNumber(c.bonus, 0) + c.gap + money::MoneyUnit(0) + "'lik";
+    EXPECT_NE(text->plainText.find(amount), std::string::npos) << text->plainText;
+    EXPECT_EQ(text->plainText.find('$'), std::string::npos) << text->plainText;
   }
 }
 

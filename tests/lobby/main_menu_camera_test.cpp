@@ -61,7 +61,7 @@ TEST_F(LobbyFrameTest, BackKeyLeavesEachScreenForItsParent) {
 
 TEST_F(LobbyFrameTest, BackKeyClosesPopupsFairnessNoteFirst) {
   MainScreen();
-  SetInt("Cash", 900);
+  SetInt("Cash", 40);   // below DISMISS's top-up to 100 and COLLECT's replacing of the balance
   SetInt("CanOfferRate", 1);
   struct Row {
     const char* name;
@@ -92,7 +92,7 @@ TEST_F(LobbyFrameTest, BackKeyClosesPopupsFairnessNoteFirst) {
     lobby->showWrenfieldScreen = false;
   }
   EXPECT_EQ(IntOf("DontShowDisclaimer2"), 1);
-  EXPECT_EQ(IntOf("Cash"), 900) << "the daily bonus closed by Back credits nothing";
+  EXPECT_EQ(IntOf("Cash"), 40) << "the daily bonus closed by Back credits nothing and tops nothing up";
   EXPECT_EQ(IntOf("CanOfferRate"), 0);
   EXPECT_EQ(IntOf("DontRate"), 1);
   EXPECT_EQ(EventCount("Declined to Rate on Store"), 1);

@@ -5,6 +5,13 @@
 #include "engine/time/time.h"
 #include "tests/lobby/theme_screens_fixture.h"
 
+// The round statistics a statistics reset writes 0 into ("TotalRound" goes to 1, "HighestCash" to the
+// balance through the cash report).
+const char* const kZeroedStatistics[] = {"TotalBet",       "LongestStreak",  "TotalWin",       "TotalNatural",
+                                         "TotalLoss",      "PlayerHandWins", "BankerHandWins", "TotalPush",
+                                         "TieHands",       "PlayerNaturals", "BankerNaturals", "PlayerPairs",
+                                         "BankerPairs"};
+
 class StatisticsResetTest : public ThemeScreensTest {
  protected:
   void SetUp() override {
@@ -67,8 +74,7 @@ TEST_F(StatisticsResetTest, EachOptionPutsBackItsOwnGroup) {
     EXPECT_EQ(lobby->stage, MainMenuCamera::kStageStatistics) << what;
     EXPECT_FALSE(lobby->resetStats || lobby->resetLevel || lobby->resetCash) << what;
 
-    EXPECT_EQ(Stored("TotalWin"), c.statistics ? 0 : 7) << what;
-    EXPECT_EQ(Stored("BankerPairs"), c.statistics ? 0 : 7) << what;
+    for (const char* key : kZeroedStatistics) EXPECT_EQ(Stored(key), c.statistics ? 0 : 7) << what << key;
     EXPECT_EQ(Stored("TotalRound"), c.statistics ? 1 : 300) << what;
     EXPECT_EQ(Stored("TotalTime"), c.statistics ? 0 : 9000) << what;
     EXPECT_EQ(lobby->timeText, c.statistics ? "00:00:00" : "02:30:00") << what;
@@ -117,4 +123,18 @@ TEST_F(StatisticsResetTest, ABoxTicksAndUnticks) {
   EXPECT_FALSE(lobby->resetCash);
   EXPECT_NE(Text("What would you like to revert back to initial values?"), nullptr);
   EXPECT_NE(Text("Level and Points"), nullptr);
+}
+
+TEST_F(StatisticsResetTest, TheBackKeyLeavesTheTicksForTheNextVisitAndResetsNothing) {
+  Show(MainMenuCamera::kStageStatisticsReset);
+  Press(All("styleCheckBox").at(0));
+  Press(All("styleCheckBox").at(2));
+  harness.Frame();
+  harness.Back();
+  EXPECT_EQ(lobby->stage, MainMenuCamera::kStageStatistics);
+  EXPECT_EQ(Stored("TotalWin"), 7);
+  EXPECT_EQ(Stored("Cash"), 5000);
+  Show(MainMenuCamera::kStageStatisticsReset);
+  EXPECT_EQ(All("styleCheck").size(), 2u) << "the statistics and cash boxes are still ticked";
+  EXPECT_TRUE(lobby->resetStats && !lobby->resetLevel && lobby->resetCash);
 }

@@ -40,7 +40,7 @@ const std::array<Eight, 17> kTips = {{
      "Преимущество казино при ставке на банкира самое низкое по сравнению с двумя другими ставками.",
      "与其他两种投注相比，庄家投注的庄家优势最低。",
      "バンカーへのベットは、他の2つのベットに比べてハウスエッジが最も低くなっています。"},
-    {"<b>MAĞAZA</b>'da çeşitli kart, fiş ve masa temaları bulabilirsin.",
+    {"<b>DÜKKAN</b>'da çeşitli kart, fiş ve masa temaları bulabilirsin.",
      "You can find various card, chip and table themes in the <b>SHOP</b>.",
      "Puedes encontrar varios temas de cartas, fichas y mesas en la <b>TIENDA</b>.",
      "Você encontra vários temas de cartas, fichas e mesas na <b>LOJA</b>.",

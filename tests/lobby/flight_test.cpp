@@ -12,7 +12,6 @@
 #include "engine/render/render.h"
 #include "engine/render/texture.h"
 #include "engine/time/time.h"
-#include "table/deck_texts.h"
 #include "tests/lobby/lobby_fixture.h"
 
 using namespace engine;
@@ -122,7 +121,7 @@ TEST_F(FlightTest, ALaterVisitOfTheFirstLaunchShowsTheTipAndNoShuffle) {
   Settle();
   PressStyle("stylePlay");
   harness.Frame();
-  EXPECT_TRUE(Drawn(std::string("^ ") + lang::Pick(texts::kTips[3], 1)));
+  EXPECT_TRUE(Drawn("You can keep track of the recent outcomes by hitting the 'Menu' button at the top-left"));
   EXPECT_TRUE(Drawn("SHUFFLING CARDS..."));
   EXPECT_FALSE(Drawn("Learning Mode?"));
   EXPECT_EQ(ShuffleSound(), nullptr);
@@ -137,7 +136,7 @@ TEST_F(FlightTest, ALaterLaunchShufflesAtThePressAndAnOutOfRangeTipReadsTheFirst
   ASSERT_NE(ShuffleSound(), nullptr);
   EXPECT_TRUE(ShuffleSound()->GetComponent<AudioSource>()->isPlaying());
   harness.Frame();
-  EXPECT_TRUE(Drawn(std::string("^ ") + lang::Pick(texts::kTips[0], 1)));
+  EXPECT_TRUE(Drawn("The house advantage on the banker bet is the lowest"));
   EXPECT_EQ(IntOf("TipOfTheDay"), 40) << "the stored value is left as it is";
 }
 

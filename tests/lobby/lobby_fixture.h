@@ -5,11 +5,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/gui/gui.h"
 #include "engine/loop/loop.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scenes/scenes.h"
 #include "engine/services/services.h"
@@ -121,4 +123,23 @@ class LobbyTest : public ShellTest {
   bool Clicking() const { return lobby && lobby->buttonSound && lobby->buttonSound->isPlaying(); }
 
   // ---- issue-specific helpers below, each engineer in their own block ----
+
+  // ---- pictures ----
+  // A picture the packed resources really hold at this path: not the empty stand-in a missing file leaves.
+  static ::testing::AssertionResult LoadedPicture(const engine::TexturePtr& picture, const std::string& path) {
+    if (!picture) return ::testing::AssertionFailure() << "no picture where \"" << path << "\" belongs";
+    if (picture->name != path) return ::testing::AssertionFailure() << "\"" << picture->name << "\" in place of \"" << path << "\"";
+    if (picture->empty()) return ::testing::AssertionFailure() << "\"" << path << "\" is missing";
+    return ::testing::AssertionSuccess();
+  }
+  // A loaded picture whose shape is that of the box it fills (width over height), so it is not stretched.
+  static ::testing::AssertionResult PictureOfShape(const engine::TexturePtr& picture, const std::string& path, float aspect) {
+    ::testing::AssertionResult loaded = LoadedPicture(picture, path);
+    if (!loaded) return loaded;
+    const float shape = static_cast<float>(picture->width()) / static_cast<float>(picture->height());
+    if (std::abs(shape - aspect) > 0.01f * aspect)
+      return ::testing::AssertionFailure() << "\"" << path << "\" is " << picture->width() << "x" << picture->height()
+                                           << ", drawn in a box of shape " << aspect;
+    return ::testing::AssertionSuccess();
+  }
 };

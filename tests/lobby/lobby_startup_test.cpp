@@ -2,10 +2,8 @@
 // sound switch, the captions, the play-time text, the tips and the popups it makes due.
 #include "engine/audio/audio.h"
 #include "engine/net/net.h"
-#include "engine/resources/resources.h"
 #include "shell/fade_black.h"
 #include "shell/local_notification_script.h"
-#include "table/deck_texts.h"
 #include "tests/lobby/lobby_fixture.h"
 
 using namespace engine;
@@ -168,15 +166,15 @@ TEST_F(LobbyStartUpTest, PlayTimeCountsAllTheHours) {
   EXPECT_EQ(lobby->timeText, "02:03:04");
 }
 
-TEST_F(LobbyStartUpTest, CaptionsPicturesTipsAndMoneySignFollowTheLanguage) {
+TEST_F(LobbyStartUpTest, CaptionsPicturesAndMoneySignFollowTheLanguage) {
   const struct {
     int language;
-    const char *award, *shop, *like, *unit, *logo;
+    const char *award, *shop, *like, *unit, *logo, *glow;
   } cases[] = {
-      {1, "A<size=36>WARDS</size>", "S<size=36>HOP</size>", "Like!", "$", "logoEng"},
-      {0, "ÖDÜLLER", "DÜKKAN", "Beğen!", "*", "logoTur"},
-      {3, "PRÉMIOS", "LOJA", "Curtir!", "$", "logoEng"},   // Portuguese shows the English logo
-      {7, "受賞暦", "ショップ", "いいね！", "$", "logoJp"},
+      {1, "A<size=36>WARDS</size>", "S<size=36>HOP</size>", "Like!", "$", "logoEng", "glowEng"},
+      {0, "ÖDÜLLER", "DÜKKAN", "Beğen!", "*", "logoTur", "glowTur"},
+      {3, "PRÉMIOS", "LOJA", "Curtir!", "$", "logoEng", "glowEng"},   // Portuguese shows the English logo
+      {7, "受賞暦", "ショップ", "いいね！", "$", "logoJp", "glowJp"},
   };
   for (const auto& c : cases) {
     ReturningPlayer();
@@ -186,9 +184,54 @@ TEST_F(LobbyStartUpTest, CaptionsPicturesTipsAndMoneySignFollowTheLanguage) {
     EXPECT_EQ(lobby->shopLabel, c.shop);
     EXPECT_EQ(lobby->facebookLikeLabel, c.like);
     EXPECT_EQ(lobby->moneyUnit, c.unit);
-    EXPECT_EQ(lobby->styleLogo->normal.background, Resources::Load<Texture>(c.logo)) << c.language;
+    // The logo fills its box of 120 by 30 parts of H / 240.
+    EXPECT_TRUE(PictureOfShape(lobby->styleLogo->normal.background, c.logo, 4)) << c.language;
+    EXPECT_TRUE(LoadedPicture(lobby->styleGlowText->normal.background, c.glow)) << c.language;
+  }
+}
+
+TEST_F(LobbyStartUpTest, TheTipsOfTheDayAreTheLanguagesOwn) {
+  const char* const english[17] = {
+      "The house advantage on the banker bet is the lowest when compared to the other two bets.",
+      "You can find various card, chip and table themes in the <b>SHOP</b>.",
+      "Try the Martingale betting system: Double up after each loss until you hit a win. When you finally win, you will win one unit.",
+      "You can keep track of the recent outcomes by hitting the 'Menu' button at the top-left and then hitting the 'History' button.",
+      "If you want <b>extra bonus</b>, click the button at the bottom-right at the main menu.",
+      "Study the winning patterns of the game. If you can find a pattern, follow it.",
+      "Don't buy any corvelle systems! Stick with the traditional Martingale or Labouchere.",
+      "Don't push your luck too hard.",
+      "Never play cards when you're drinking!",
+      "Never believe you're on a winning streak.",
+      "Never play for extended periods of time without taking a break, getting a drink of water, eating a snack.",
+      "Don't ever commit a large portion of your money to one pot.",
+      "Always check that the odds on offer for all the corvelle bets are correct before playing.",
+      "Corvelle is a game of fortune. If the tables are playing on very high stakes, then it's better to back off.",
+      "Start with low bets and if luck seems favorable, then increase the amounts gradually.",
+      "Look for casinos where the house charges are less. You can find places with commissions as low as 2.75f% to 4%",
+      "Tie bet is the worst bet for player with a house edge of 15%. Never bet for tie unless you have a very strong feeling.",
+  };
+  ReturningPlayer();
+  Restart();
+  ASSERT_EQ(lobby->tips.size(), 17u);
+  for (size_t i = 0; i < 17; ++i) EXPECT_EQ(lobby->tips[i], english[i]) << i;
+
+  // Every other language has its own seventeen; the second sends the player to the shop by the caption
+  // its button shows; only Turkish repeats the history tip at entry 15.
+  const struct { int language; const char* shop; } others[] = {
+      {0, "DÜKKAN"}, {2, "TIENDA"}, {3, "LOJA"}, {4, "BOUTIQUE"}, {5, "МАГАЗИН"}, {6, "商店"}, {7, "ショップ"},
+  };
+  for (const auto& o : others) {
+    SCOPED_TRACE(o.language);
+    ReturningPlayer();
+    SetInt("Language", o.language);
+    Restart();
     ASSERT_EQ(lobby->tips.size(), 17u);
-    for (size_t i = 0; i < 17; ++i) EXPECT_EQ(lobby->tips[i], lang::Pick(texts::kTips[i], c.language)) << i;
+    for (size_t i = 0; i < 17; ++i) {
+      EXPECT_FALSE(lobby->tips[i].empty()) << i;
+      EXPECT_NE(lobby->tips[i], english[i]) << i;
+    }
+    EXPECT_NE(lobby->tips[1].find(o.shop), std::string::npos) << lobby->tips[1];
+    EXPECT_EQ(lobby->tips[15] == lobby->tips[3], o.language == 0) << lobby->tips[15];
   }
 }
 

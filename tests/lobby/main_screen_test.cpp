@@ -1,6 +1,5 @@
 // The main lobby screen: its gated buttons, the NEW! marks, the spin bonus's amount, the countdown's
 // message, the chip's lights and the edge glow.
-#include "engine/resources/resources.h"
 #include "tests/lobby/lobby_fixture.h"
 
 using namespace engine;
@@ -33,19 +32,33 @@ TEST_F(MainScreenTest, ButtonsOpenTheirScreensOnceFadedIn) {
   }
 }
 
-TEST_F(MainScreenTest, HowToPlayTurnsTheLayoutOnAndLoadsItsPages) {
+TEST_F(MainScreenTest, HowToPlayOpensOnItsFirstPageWithItsPicturesLoaded) {
+  lobby->howToStepTarget = 3;   // left on page 4 at the last visit
+  lobby->howToStep = 3;
   PressStyle("styleHowToButton");
+  EXPECT_EQ(lobby->stage, MainMenuCamera::kStageHowToPlay);
   EXPECT_TRUE(lobby->useGUILayout);
   EXPECT_EQ(lobby->howToStepTarget, 0);
-  EXPECT_EQ(lobby->howToStep1->normal.background, Resources::Load<Texture>("HowToPlay/howToStep1"));
-  EXPECT_EQ(lobby->styleDrawing->normal.background, Resources::Load<Texture>("HowToPlay/corvelleDrawing"));
+  EXPECT_EQ(lobby->howToStep, 0);
+  // Each page picture fills a box of 0.67 by 0.447 H, the chart one of 0.536 by 0.51 x 0.632 H.
+  const MainMenuCamera::StylePtr pages[7] = {lobby->howToStep1, lobby->howToStep2, lobby->howToStep3,
+                                             lobby->howToStep4, lobby->howToStep5, lobby->howToStep6,
+                                             lobby->howToStep7};
+  for (int i = 0; i < 7; ++i) {
+    const std::string path = "HowToPlay/howToStep" + std::to_string(i + 1);
+    EXPECT_TRUE(PictureOfShape(pages[i]->normal.background, path, 0.67f / 0.447f));
+  }
+  EXPECT_TRUE(PictureOfShape(lobby->styleDrawing->normal.background, "HowToPlay/corvelleDrawing", 0.536f / (0.51f * 0.632f)));
 }
 
 TEST_F(MainScreenTest, NewMarksShowUntilTheirScreenIsOpened) {
   harness.Frame();
-  EXPECT_EQ(All("earnChipLabel").size() > 0, true);
   int marks = 0;
-  for (const DrawItem& item : GUI::LastDisplayList().items) marks += item.plainText == "NEW!";
+  for (const DrawItem& item : GUI::LastDisplayList().items) {
+    if (item.plainText != "NEW!") continue;
+    ++marks;
+    EXPECT_TRUE(item.color.r == 0 && item.color.g == 1 && item.color.b == 0) << "the marks are green";
+  }
   EXPECT_EQ(marks, 2);
   PressStyle("styleShop");
   EXPECT_EQ(IntOf("shopCheckedOut120"), 1);

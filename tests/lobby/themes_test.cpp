@@ -1,5 +1,7 @@
 // The theme chooser: the hub, the shared carousel and the felt, deck and chip-set carousels, and the
 // re-skin of the kept felt and its labels.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/render/render.h"
@@ -11,6 +13,26 @@ namespace {
 engine::SpritePtr SpriteOf(engine::GameObject* o) { return o->GetComponent<engine::SpriteRenderer>()->sprite; }
 engine::SpritePtr FeltSprite() { return SpriteOf(engine::FindWithTag("tallowin3")); }
 engine::SpritePtr Sheet(const std::string& path, size_t i) { return engine::Resources::LoadAll<engine::Sprite>(path).at(i); }
+// The cloth a felt picture shows, by the hue of its mean colour (the floor is darker than the felt):
+// "green", "blue", "red", "purple", or "dark" for a grey.
+std::string Cloth(const engine::Texture& t) {
+  double r = 0, g = 0, b = 0;
+  int n = 0;
+  for (int y = 0; y < t.height(); y += t.height() / 16 + 1)
+    for (int x = 0; x < t.width(); x += t.width() / 16 + 1, ++n) {
+      const uint32_t p = t.GetPixel(x, y);
+      r += p >> 24;
+      g += (p >> 16) & 0xFF;
+      b += (p >> 8) & 0xFF;
+    }
+  r /= n, g /= n, b /= n;
+  if (std::max({r, g, b}) - std::min({r, g, b}) < 0.2 * std::max({r, g, b})) return "dark";
+  if (g > r && g > b) return "green";
+  if (b > r && b > g) return "blue";
+  if (r > g && b > g && b > 0.6 * r) return "purple";
+  if (r > g && r > b) return "red";
+  return "?";
+}
 }  // namespace
 
 class ThemesTest : public ThemeScreensTest {
@@ -73,45 +95,62 @@ TEST_F(ThemesTest, OnlyOneKindOfThumbnailsIsHeld) {
 }
 
 TEST_F(ThemesTest, ChoosingAFeltReskinsTheKeptFeltAndLabelsAtOnce) {
-  struct Case { float position; int stored; const char* felt; const char* circle; const char* sheet; } cases[] = {
-      {2, 2, "tallowinTableRed", "Labels/betCircleWreath", "Labels/EN/labelsEng2"},
-      {3, 4, "tallowinTablePurple", "Labels/betCircleRose", "Labels/EN/labelsEng3"},
-      {4, 3, "tallowinTableBlack", "Labels/betCircle", "Labels/EN/labelsEng1"},
-      {1, 0, "tallowinTable", "Labels/betCircle", "Labels/EN/labelsEng1"},
+  struct Case {
+    float position;
+    int stored;
+    const char *felt, *cloth, *circle, *sheet;
+  } cases[] = {
+      {0, 1, "tallowinTableBlue", "blue", "Labels/betCircle", "Labels/EN/labelsEng1"},
+      {2, 2, "tallowinTableRed", "red", "Labels/betCircleWreath", "Labels/EN/labelsEng2"},
+      {3, 4, "tallowinTablePurple", "purple", "Labels/betCircleRose", "Labels/EN/labelsEng3"},
+      {4, 3, "tallowinTableBlack", "dark", "Labels/betCircle", "Labels/EN/labelsEng1"},
+      {1, 0, "tallowinTable", "green", "Labels/betCircle", "Labels/EN/labelsEng1"},
   };
   OpenCarousel("styleRug");
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.felt);
     RestOn(c.position);
     PressStyle("styleThemeButton");
     EXPECT_EQ(Stored("Theme"), c.stored);
     EXPECT_EQ(lobby->theme, c.stored);
-    EXPECT_EQ(FeltSprite(), engine::Resources::Load<engine::Sprite>(c.felt)) << c.felt;
-    EXPECT_EQ(lobby->feltFloor->sprite, engine::Resources::Load<engine::Sprite>(std::string("FeltFloors/") + c.felt))
-        << "the floor carries the chosen felt's cloth on";
+    EXPECT_TRUE(LoadedPicture(FeltSprite()->texture, c.felt));
+    EXPECT_EQ(Cloth(*FeltSprite()->texture), c.cloth) << "the felt behind the lobby shows the chosen cloth";
+    const std::string floor = std::string("FeltFloors/") + c.felt;
+    EXPECT_TRUE(LoadedPicture(lobby->feltFloor->sprite->texture, floor));
+    EXPECT_EQ(Cloth(*lobby->feltFloor->sprite->texture), c.cloth) << "the floor carries the chosen felt's cloth on";
     TableLabels* labels = TableLabels::labelInstance;
-    EXPECT_EQ(SpriteOf(labels->betCirclePairBanker), engine::Resources::Load<engine::Sprite>(c.circle)) << c.felt;
-    EXPECT_EQ(SpriteOf(labels->playerString), Sheet(c.sheet, 3)) << c.felt;
-    EXPECT_EQ(SpriteOf(labels->cardLine), Sheet(c.sheet, 5)) << c.felt;
+    EXPECT_TRUE(LoadedPicture(SpriteOf(labels->betCirclePlayer)->texture, c.circle));
+    for (engine::GameObject* circle : {labels->betCircleBanker, labels->betCircleTie, labels->betCirclePairPlayer,
+                                       labels->betCirclePairBanker})
+      EXPECT_EQ(SpriteOf(circle), SpriteOf(labels->betCirclePlayer)) << "one picture for all five circles";
+    EXPECT_EQ(SpriteOf(labels->playerString), Sheet(c.sheet, 3));
+    EXPECT_EQ(SpriteOf(labels->cardLine), Sheet(c.sheet, 5));
     EXPECT_EQ(StatusLine().rfind("<color=lime>^ SELECTED</color>\n", 0), 0u) << StatusLine();
   }
 }
 
 TEST_F(ThemesTest, TheLabelsFollowTheStoredFeltAndTheLanguage) {
-  struct Case { int theme, language; const char* sheet; float cardPlaces; } cases[] = {
-      {4, 1, "Labels/EN/labelsEng3", 1.1f}, {4, 4, "Labels/FR/labelsFr3", 1.1f},
-      {4, 5, "Labels/RU/labelsRu", 0.85f},  {4, 7, "Labels/JP/labelsJp", 0.85f},
-      {2, 6, "Labels/CH/labelsCh", 0.85f},  {0, 3, "Labels/PR/labelsPr1", 0.85f},
-      {9, 0, "Labels/TR/labelsTr1", 0.85f},   // a stored felt outside the felts reads as the first launch's
+  // The sheet is the one of the language the lobby shows; the roseate felt's larger card places go by the
+  // stored language.
+  struct Case { int theme, stored, shown; const char* sheet; float cardPlaces; } cases[] = {
+      {4, 1, 1, "Labels/EN/labelsEng3", 1.1f}, {4, 4, 4, "Labels/FR/labelsFr3", 1.1f},
+      {4, 5, 5, "Labels/RU/labelsRu", 0.85f},  {4, 7, 7, "Labels/JP/labelsJp", 0.85f},
+      {2, 6, 6, "Labels/CH/labelsCh", 0.85f},  {0, 3, 3, "Labels/PR/labelsPr1", 0.85f},
+      {4, 5, 1, "Labels/EN/labelsEng3", 0.85f}, {4, 1, 5, "Labels/RU/labelsRu", 1.1f},
+      {9, 0, 0, "Labels/TR/labelsTr1", 0.85f},   // a stored felt outside the felts reads as the first launch's
   };
   TableLabels* labels = TableLabels::labelInstance;
   for (const Case& c : cases) {
+    SCOPED_TRACE("felt " + std::to_string(c.theme) + ", stored language " + std::to_string(c.stored) +
+                 ", shown language " + std::to_string(c.shown));
     Store("Theme", c.theme);
-    Store("Language", c.language);
-    lobby->language = c.language;
+    Store("Language", c.stored);
+    lobby->language = c.shown;
     lobby->SetTextures();
-    EXPECT_EQ(SpriteOf(labels->dealerCardPlace), Sheet(c.sheet, 6)) << c.theme << " " << c.language;
-    EXPECT_EQ(SpriteOf(labels->playerPairString), Sheet(c.sheet, 0)) << c.theme << " " << c.language;
-    EXPECT_FLOAT_EQ(labels->playerCardPlace->transform()->localScale().x, c.cardPlaces) << c.theme << " " << c.language;
+    EXPECT_EQ(SpriteOf(labels->dealerCardPlace)->texture->name, c.sheet);
+    EXPECT_TRUE(SpriteOf(labels->dealerCardPlace) == Sheet(c.sheet, 6)) << "entry 6 of the sheet";
+    EXPECT_TRUE(SpriteOf(labels->playerPairString) == Sheet(c.sheet, 0)) << "entry 0 of the sheet";
+    EXPECT_FLOAT_EQ(labels->playerCardPlace->transform()->localScale().x, c.cardPlaces);
     EXPECT_FLOAT_EQ(labels->dealerCardPlace->transform()->localScale().y, c.cardPlaces);
     EXPECT_FLOAT_EQ(labels->tieString->transform()->localScale().x, 0.6f);
     EXPECT_FLOAT_EQ(labels->dealerPairString->transform()->localScale().x, 0.3f);

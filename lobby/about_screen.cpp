@@ -41,8 +41,6 @@ struct CreditWords {
 
 constexpr char kMaker[] = "Quenby Games";
 constexpr char kArtMaker[] = "Quenby Games Art";
-constexpr char kArtSite[] = "(corvelle.example.com/art)";
-constexpr char kIconSite[] = "corvelle.example.com/icons";
 constexpr char kTranslatorNames[] = "林梅\n赵伟";
 constexpr std::array<const char*, 3> kDecks = {"CMYK", "LUX", "NOX"};
 constexpr std::array<const char*, 2> kRulePages = {"en.wikipedia.org/wiki/Baccarat",
@@ -50,37 +48,37 @@ constexpr std::array<const char*, 2> kRulePages = {"en.wikipedia.org/wiki/Baccar
 
 const std::array<CreditWords, 8> kCredits = {{
     {"Tasarım ve Geliştirme:", "", "Kartlar:", "Simgeler:", "Kaynaklar:", "{D}, {F} tarafından", "“{S}”, {F} tasarımı",
-     "Corvelle Kart Yüzleri 1.0, corvelle.example.com/cards, 2026, Quenby Games; bu oyunda serbestçe kullanılabilir.",
+     "Corvelle Kart Yüzleri 1.0, 2026, Quenby Games; bu oyunda serbestçe kullanılabilir.",
      {"Çanta", "Afiş", "Kurdele", "Ok", "Ok", "Kilit", "Grafik", "Taç", "Kurdele", "Kupa", "Televizyon", "Kronometre",
       "Ekran Döndürme", "Düdük", "Poker Fişleri", "Tiara", "Fiyat Etiketi"}},
     {"Design & Development:", "", "Cards:", "Icons:", "References:", "{D} by {F}", "“{S}” designed by {F}",
-     "Corvelle Card Faces 1.0, corvelle.example.com/cards, 2026, Quenby Games; free to use in this game.",
+     "Corvelle Card Faces 1.0, 2026, Quenby Games; free to use in this game.",
      {"Bag", "Banner", "Ribbon", "Arrow", "Arrow", "Lock", "Graph", "Crown", "Ribbon", "Trophy", "Television",
       "Stopwatch", "Screen Rotation", "Whistle", "Poker Chips", "Tiara", "Price Tag"}},
     {"Diseño y desarrollo:", "", "Cartas:", "Iconos:", "Referencias:", "{D} de {F}", "“{S}” diseñado por {F}",
-     "Corvelle Card Faces 1.0, corvelle.example.com/cards, 2026, Quenby Games; uso libre en este juego.",
+     "Corvelle Card Faces 1.0, 2026, Quenby Games; uso libre en este juego.",
      {"Bolsa", "Pancarta", "Cinta", "Flecha", "Flecha", "Candado", "Gráfico", "Corona", "Cinta", "Trofeo",
       "Televisión", "Cronómetro", "Rotación de pantalla", "Silbato", "Fichas de póquer", "Tiara",
       "Etiqueta de precio"}},
     {"Design e desenvolvimento:", "", "Cartas:", "Ícones:", "Referências:", "{D} por {F}", "“{S}” criado por {F}",
-     "Corvelle Card Faces 1.0, corvelle.example.com/cards, 2026, Quenby Games; uso livre neste jogo.",
+     "Corvelle Card Faces 1.0, 2026, Quenby Games; uso livre neste jogo.",
      {"Bolsa", "Faixa", "Fita", "Seta", "Seta", "Cadeado", "Gráfico", "Coroa", "Fita", "Troféu", "Televisão",
       "Cronômetro", "Rotação de tela", "Apito", "Fichas de pôquer", "Tiara", "Etiqueta de preço"}},
     {"Conception et développement :", "", "Cartes :", "Icônes :", "Références :", "{D} par {F}",
      "« {S} » conçu par {F}",
-     "Corvelle Card Faces 1.0, corvelle.example.com/cards, 2026, Quenby Games ; libre d'usage dans ce jeu.",
+     "Corvelle Card Faces 1.0, 2026, Quenby Games ; libre d'usage dans ce jeu.",
      {"Sac", "Bannière", "Ruban", "Flèche", "Flèche", "Cadenas", "Graphique", "Couronne", "Ruban", "Trophée",
       "Télévision", "Chronomètre", "Rotation d'écran", "Sifflet", "Jetons de poker", "Diadème", "Étiquette de prix"}},
     {"Дизайн и разработка:", "", "Карты:", "Иконки:", "Источники:", "{D} от {F}", "«{S}» — дизайн {F}",
-     "Corvelle Card Faces 1.0, corvelle.example.com/cards, 2026, Quenby Games; свободно для этой игры.",
+     "Corvelle Card Faces 1.0, 2026, Quenby Games; свободно для этой игры.",
      {"Сумка", "Баннер", "Лента", "Стрелка", "Стрелка", "Замок", "График", "Корона", "Лента", "Кубок", "Телевизор",
       "Секундомер", "Поворот экрана", "Свисток", "Фишки для покера", "Диадема", "Ценник"}},
     {"设计与开发：", "翻译：", "纸牌：", "图标：", "参考资料：", "{D}，作者 {F}", "“{S}” 由 {F} 设计",
-     "Corvelle 牌面 1.0，corvelle.example.com/cards，2026，Quenby Games；可在本游戏中免费使用。",
+     "Corvelle 牌面 1.0，2026，Quenby Games；可在本游戏中免费使用。",
      {"包", "横幅", "丝带", "箭头", "箭头", "锁", "图表", "皇冠", "丝带", "奖杯", "电视", "秒表", "屏幕旋转", "哨子",
       "扑克筹码", "头冠", "价签"}},
     {"デザインと開発：", "", "カード：", "アイコン：", "参考文献：", "{D}（{F}）", "「{S}」デザイン：{F}",
-     "Corvelle カードフェイス 1.0、corvelle.example.com/cards、2026、Quenby Games。本ゲームで自由に使用できます。",
+     "Corvelle カードフェイス 1.0、2026、Quenby Games。本ゲームで自由に使用できます。",
      {"バッグ", "バナー", "リボン", "矢印", "矢印", "錠前", "グラフ", "王冠", "リボン", "トロフィー", "テレビ",
       "ストップウォッチ", "画面回転", "ホイッスル", "ポーカーチップ", "ティアラ", "値札"}},
 }};
@@ -107,11 +105,10 @@ std::string MainMenuCamera::CreditsText() const {
   const CreditWords& w = kCredits[lang];
   std::string cards, icons;
   for (const char* deck : kDecks)
-    cards += Replace(Replace(w.deckBy, "{D}", deck), "{F}", kArtMaker) + "\n" + kArtSite + "\n";
+    cards += Replace(Replace(w.deckBy, "{D}", deck), "{F}", kArtMaker) + "\n";
   cards += std::string("\n") + w.artworkProject;
   for (std::size_t i = 0; i < w.subjects.size(); ++i)
-    icons += Replace(Replace(w.iconBy, "{S}", w.subjects[i]), "{F}", kMaker) + ", " + kIconSite +
-             (i + 1 < w.subjects.size() ? "\n" : "");
+    icons += Replace(Replace(w.iconBy, "{S}", w.subjects[i]), "{F}", kMaker) + (i + 1 < w.subjects.size() ? "\n" : "");
   const std::string references =
       Heading(w.references, lang) + "\n" + kRulePages[0] + "\n" + kRulePages[1];
 
@@ -143,7 +140,7 @@ void MainMenuCamera::DrawAbout() {
   }
   if (Button(Rect(W / 2 - 0.1f * H, 0.87f * H, 0.08f * H, 0.08f * H), "", *styleCodeButton) && alpha > 0.8f) {
     Click();
-    engine::Platform::OpenURL(SourceCodeUrl());
+    engine::Platform::OpenURL(SourceCodeUrl(lang));
   }
   if (Button(Rect(W / 2 + 0.02f * H, 0.87f * H, 0.08f * H, 0.08f * H), "", *styleSupportButton) && alpha > 0.8f) {
     Click();
@@ -165,7 +162,7 @@ void MainMenuCamera::DrawAbout() {
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, {W / 2, H / 2});
   if (Button(Rect(W / 2 - 0.18f * H, 0.225f * H, 0.36f * H, 0.18f * H), "", *quenbyGamesLogo)) {
     Click();
-    engine::Platform::OpenURL(MakerFacebookUrl());
+    OpenLinkIfSet(MakerFacebookUrl(), link_settings::kFacebook);
   }
 
   // The support id can be selected but not changed: what is typed is dropped and the next pass shows the id.

@@ -1,12 +1,9 @@
 // The bonuses screen and the install rewards for the maker's other apps.
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "engine/gui/gui.h"
 #include "engine/loop/loop.h"
-#include "engine/platform/platform.h"
-#include "engine/platform/settings.h"
 #include "engine/store/store.h"
 #include "lobby/lobby_keys.h"
 #include "lobby/main_menu_camera.h"
@@ -73,13 +70,13 @@ void MainMenuCamera::CheckGames() {
     showInstallTip = true;
 }
 
-void MainMenuCamera::OpenLink(const std::string& url, const char* category, const char* action) {
+void MainMenuCamera::OpenLink(const std::string& url, const char* setting, const char* category, const char* action) {
   DataScript::Analytics::SendEvent(category, action, lobby_keys::MainMenuBonus, 1);
   if (!Reachable()) {
     noConnectionTimer = 3;
     return;
   }
-  if (!engine::Platform::OpenURL(url)) engine::LogWarning("lobby: the page \"" + url + "\" could not be opened");
+  OpenLinkIfSet(url, setting);
 }
 
 void MainMenuCamera::DrawBonuses() {
@@ -136,22 +133,20 @@ void MainMenuCamera::DrawBonuses() {
   if (showInstallTip && GUI::Button({Wc - 0.57f * H / 8 - D, 2.45f * H / 8, item, item}, "", *downloadButton)) {
     Click();
     OpenLink(AssetScript::instance ? AssetScript::instance->otherGamesLink.thisPlatform : std::string(),
-             events::MonetizationEvent, lobby_keys::DownloadOtherApp);
+             link_settings::kOtherGames, events::MonetizationEvent, lobby_keys::DownloadOtherApp);
   }
   // The social items are shown as done: dimmed, with a tick; they open their pages and pay nothing.
   const float social = 0.9f * H / 8;
   GUI::color = DataScript::SetAlpha(GUI::color, 0.3f * alpha);
   if (GUI::Button({Wc - 1.05f * H / 8, 4.9f * H / 8, social, social}, "", *facebookButton)) {
     Click();
-    OpenLink(MakerFacebookUrl(),
-             lobby_keys::SocialEvent, lobby_keys::FacebookLikeEvent);
+    OpenLink(MakerFacebookUrl(), link_settings::kFacebook, lobby_keys::SocialEvent, lobby_keys::FacebookLikeEvent);
   }
   GUI::color = DataScript::SetAlpha(GUI::color, alpha);
   GUI::color = DataScript::SetAlpha(GUI::color, 0.3f * alpha);
   if (GUI::Button({Wc + 0.15f * H / 8, 4.9f * H / 8, social, social}, "", *twitterButton)) {
     Click();
-    OpenLink(Settings::Get(lobby_keys::TwitterUrlSetting, "https://corvelle.example.com/twitter"),
-             lobby_keys::SocialEvent, lobby_keys::TwitterFollowEvent);
+    OpenLink(MakerTwitterUrl(), link_settings::kTwitter, lobby_keys::SocialEvent, lobby_keys::TwitterFollowEvent);
   }
   GUI::color = DataScript::SetAlpha(GUI::color, alpha);
   label.alignment = TextAnchor::MiddleCenter;

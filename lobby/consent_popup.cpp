@@ -123,7 +123,7 @@ void MainMenuCamera::DrawConsentPopup() {
   SetGuiAlpha(alpha);
   if (Button(Rect(0.02f * H, 0.93f * H, 0.05f * H, 0.05f * H), "", *stylePrivacyButton) && alpha > 0.8f) {
     Click();
-    engine::Platform::OpenURL(PrivacyPolicyUrl());
+    engine::Platform::OpenURL(PrivacyPolicyUrl(lang));
   }
 
   // YES needs no fade: a press in the very first frames confirms.

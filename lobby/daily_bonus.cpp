@@ -214,7 +214,7 @@ void MainMenuCamera::DrawDailyBonusPopup() {
     if (GUI::Button({-0.1f * W, 0.93f * H, 1.2f * W, 0.1f * H}, "", *styleWhite)) {
       Click();
       OpenLink(AssetScript::instance ? AssetScript::instance->otherGamesLink.thisPlatform : std::string(),
-               events::MonetizationEvent, lobby_keys::DownloadOtherApp);
+               link_settings::kOtherGames, events::MonetizationEvent, lobby_keys::DownloadOtherApp);
     }
     GUI::color = DataScript::SetAlpha(GUI::color, alpha);
     box.fontSize = screenHeight / 60;

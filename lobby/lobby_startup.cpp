@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "engine/loop/loop.h"
+#include "engine/platform/platform.h"
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/routine.h"
@@ -47,6 +48,13 @@ const lang::Eight kAwardLabel = {"ÖDÜLLER", nullptr, "PREMIOS", "PRÉMIOS", "P
 const lang::Eight kShopLabel = {"DÜKKAN", nullptr, "TIENDA", "LOJA", "BOUTIQUE", "МАГАЗИН", "商店", "ショップ"};
 
 std::string TwoDigits(int64_t v) { return engine::Culture::FormatD2(static_cast<int>(v)); }
+
+// A prompt whose YES opens a store page is offered only while that page is a web address this desktop can
+// open: without one its YES would open nothing, and the prompt would not come again.
+bool StorePageIsSet(AssetScript::PlatformDependantString AssetScript::*link) {
+  const AssetScript* assets = AssetScript::instance.get();
+  return assets && engine::Platform::IsWebURL((assets->*link).thisPlatform);
+}
 
 }  // namespace
 
@@ -90,7 +98,8 @@ void MainMenuCamera::StartUp() {
     engine::StartCoroutine(this, WaitAndPlaySound());
     bonusTextOnScreen = true;
   }
-  rateOnScreen = Reachable() && PlayerPrefs::GetInt(keys::CanOfferRate) == 1 && PlayerPrefs::GetInt(lobby_keys::DontRate) == 0;
+  rateOnScreen = Reachable() && PlayerPrefs::GetInt(keys::CanOfferRate) == 1 && PlayerPrefs::GetInt(lobby_keys::DontRate) == 0 &&
+                 StorePageIsSet(&AssetScript::corvelleLink);
   currentCash = money::StoredCash();
   SendInfo();
   FillTips();
@@ -116,12 +125,13 @@ void MainMenuCamera::RaiseInvitation() {
                          PlayerPrefs::GetInt(shell_keys::JustStarted) == 1 && DataScript::newGameIndicator;
   if (!mayInvite || !Reachable()) return;
   if (PlayerPrefs::GetInt(shell_keys::AvailableGameCount) >= 3 && PlayerPrefs::GetInt(lobby_keys::WrenfieldScreenShown) == 0 &&
-      PlayerPrefs::GetInt(lobby_keys::WrenfieldInstalled) == 0) {
+      PlayerPrefs::GetInt(lobby_keys::WrenfieldInstalled) == 0 && StorePageIsSet(&AssetScript::moonkiteLink)) {
     showWrenfieldScreen = true;
     wrenfieldIcon->normal.background = engine::Resources::Load<engine::Texture>("WrenfieldIcon");
     DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::ViewWrenfieldScreen, lobby_keys::ViewItem, 1);
     PlayerPrefs::SetInt(lobby_keys::WrenfieldScreenShown, 1);
-  } else if (PlayerPrefs::GetInt(lobby_keys::TallowinScreenShown) == 0 && PlayerPrefs::GetInt(lobby_keys::TallowinInstalled) == 0) {
+  } else if (PlayerPrefs::GetInt(lobby_keys::TallowinScreenShown) == 0 && PlayerPrefs::GetInt(lobby_keys::TallowinInstalled) == 0 &&
+             StorePageIsSet(&AssetScript::tallowinLink)) {
     showTallowinScreen = true;
     tallowinIcon->normal.background = engine::Resources::Load<engine::Texture>("TallowinIcon");
     DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::ViewCorvelleScreen, lobby_keys::ViewItem, 1);

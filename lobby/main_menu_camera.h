@@ -268,7 +268,7 @@ class MainMenuCamera : public engine::Behaviour {
   void EndSpinBonus();                 // credits the counted spin bonus and restarts the wait
   // 1 when (fwd x targetDir) points along up, -1 when against it, 0 otherwise.
   static int AngleDir(engine::Vector3 fwd, engine::Vector3 targetDir, engine::Vector3 up);
-  void OpenLink(const std::string& url, const char* category, const char* action);   // event, then the page or the banner
+  void OpenLink(const std::string& url, const char* setting, const char* category, const char* action);   // event, then the page (when its setting gives one) or the banner
 
   // ---------------------------------------------------------------------------------------------
   // [SECTION] Statistics, themes, awards and reset

@@ -3,6 +3,7 @@
 
 #include "engine/gui/gui.h"
 #include "engine/platform/settings.h"
+#include "shell/maker_links.h"
 
 using namespace engine;
 
@@ -19,23 +20,24 @@ void AssetScript::PickThisPlatform() {
 }
 
 void AssetScript::FillFromSettings() {
-  // Addresses and names are configuration: "asset.<field>.android" / "asset.<field>.ios" in the settings,
-  // with the store pages of the known package ids as the Android defaults.
+  // Names and addresses are configuration: "asset.<field>.android" / "asset.<field>.ios" in the settings.
+  // The store links are web addresses or nothing (a desktop has no opener for a "market:" page), and none
+  // is built in: a prompt whose point is one of them is offered only while it is set.
+  gameServicesName.android = Settings::Get("asset.gameServicesName.android", "Game Services");
+  gameServicesName.iOS = Settings::Get("asset.gameServicesName.ios", "");
   const struct {
     PlatformDependantString* record;
     const char* field;
-    const char* androidDefault;
-  } strings[] = {
-      {&gameServicesName, "gameServicesName", "Game Services"},
-      {&otherGamesLink, "otherGamesLink", ""},
-      {&tallowinLink, "tallowinLink", "market://details?id=com.halvorn.tallowin"},
-      {&corvelleLink, "corvelleLink", ""},
-      {&moonkiteLink, "moonkiteLink", "market://details?id=com.quenbygames.wrenfield"},
+  } links[] = {
+      {&otherGamesLink, "otherGamesLink"},
+      {&tallowinLink, "tallowinLink"},
+      {&corvelleLink, "corvelleLink"},
+      {&moonkiteLink, "moonkiteLink"},
   };
-  for (const auto& s : strings) {
-    std::string key = std::string("asset.") + s.field;
-    s.record->android = Settings::Get(key + ".android", s.androidDefault);
-    s.record->iOS = Settings::Get(key + ".ios", "");
+  for (const auto& link : links) {
+    const std::string key = std::string("asset.") + link.field;
+    link.record->android = WebLinkSetting(key + ".android");
+    link.record->iOS = WebLinkSetting(key + ".ios");
   }
   const struct {
     PlatformDependantTexture* record;

@@ -7,6 +7,8 @@ bool IsLanguage(int value) { return value >= 0 && value < kLanguageCount; }
 
 const char* Pick(const Eight& table, int language) { return table[IsLanguage(language) ? language : English]; }
 
+const char* Code(int language) { return Pick({"tr", "en", "es", "pt", "fr", "ru", "zh", "ja"}, language); }
+
 int FromDevice(const engine::DeviceLanguageInfo& device) { return engine::Platform::UiLanguageIndex(device); }
 
 }  // namespace lang

@@ -92,7 +92,7 @@ void DrawPrivacyFace(Deck& d, float c) {
   // The policy page opens through the platform (no shell); the card stays open.
   if (Button(Rect(c - 0.14375f * H, 0.45f * H, 0.07f * H, 0.07f * H), "", *d.stylePrivacy)) {
     Deck::PlaySound(d.buttonSound);
-    engine::Platform::OpenURL(PrivacyPolicyUrl());
+    engine::Platform::OpenURL(PrivacyPolicyUrl(lang));
   }
 
   switch (lang) {

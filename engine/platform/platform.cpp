@@ -1,5 +1,5 @@
-// Device language, display name, the system opener (spawned without a shell), installed apps,
-// review prompts and the data folder.
+// Device language, display name, the system opener (spawned without a shell, given web, mail and store
+// addresses and the pages of the game's own folder), installed apps, review prompts and the data folder.
 #include "engine/platform/platform.h"
 
 #include <fcntl.h>
@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
+#include "engine/resources/resources.h"
 
 extern char** environ;
 
@@ -75,6 +77,57 @@ std::string SchemeOf(const std::string& url) {
     if (!ok) return "";
   }
   return Lower(url.substr(0, colon));
+}
+
+// "%XX" escapes decoded; false for a broken escape or an escaped NUL.
+bool PercentDecode(const std::string& text, std::string& out) {
+  auto hex = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  out.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    const int high = i + 2 < text.size() ? hex(text[i + 1]) : -1, low = i + 2 < text.size() ? hex(text[i + 2]) : -1;
+    if (high < 0 || low < 0 || (high == 0 && low == 0)) return false;
+    out += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return true;
+}
+
+// A file address is opened only for a regular file inside the game's own asset folder: "file://" with no
+// host (or "localhost"), a path with no "." or ".." part, no query or fragment, and the file, with every
+// symbolic link on its way resolved, still inside the folder (itself resolved). A path from anywhere else,
+// or one that leaves the folder by a link, is refused.
+bool IsOwnFileURL(const std::string& url) {
+  std::string path = url.substr(std::string("file:").size());
+  if (path.rfind("///", 0) == 0) path.erase(0, 2);
+  else if (Lower(path.substr(0, 12)) == "//localhost/") path.erase(0, 11);
+  else return false;
+  if (path.find_first_of("?#") != std::string::npos) return false;
+  std::string decoded;
+  if (!PercentDecode(path, decoded)) return false;
+  for (std::size_t start = 1; start <= decoded.size();) {
+    std::size_t end = decoded.find('/', start);
+    if (end == std::string::npos) end = decoded.size();
+    const std::string part = decoded.substr(start, end - start);
+    if (part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path folder = fs::canonical(Resources::root(), ec);
+  if (ec) return false;
+  const fs::path file = fs::canonical(decoded, ec);
+  if (ec || !fs::is_regular_file(file, ec)) return false;
+  auto [inFolder, inFile] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+  return inFolder == folder.end() && inFile != file.end();
 }
 
 bool Spawn(const std::vector<std::string>& args) {
@@ -176,21 +229,45 @@ std::string Platform::DisplayName() {
   return name.empty() ? kDefaultPlayerName : name;
 }
 
-bool Platform::IsAllowedURL(const std::string& url) {
+namespace {
+// Spaces and controls never belong in an address, and none is longer than the opener's limit.
+bool IsPlainAddress(const std::string& url) {
   if (url.empty() || url.size() > kMaxUrlLength) return false;
   for (unsigned char c : url)
-    if (c <= 0x20 || c == 0x7f) return false;   // controls and spaces never belong in an address
+    if (c <= 0x20 || c == 0x7f) return false;
+  return true;
+}
+}  // namespace
+
+bool Platform::IsWebURL(const std::string& url) {
+  if (!IsPlainAddress(url)) return false;
+  const std::string scheme = SchemeOf(url);
+  if (scheme != "http" && scheme != "https") return false;
+  // A web address needs a host: "https://host..."
+  const std::string rest = url.substr(scheme.size() + 1);
+  if (rest.rfind("//", 0) != 0) return false;
+  std::size_t hostEnd = rest.find_first_of("/?#", 2);
+  return hostEnd != 2 && rest.size() > 2;
+}
+
+bool Platform::IsAllowedURL(const std::string& url) {
+  if (!IsPlainAddress(url)) return false;
   std::string scheme = SchemeOf(url);
   std::string rest = url.substr(scheme.size() + 1);
-  if (scheme == "http" || scheme == "https") {
-    // A web address needs a host: "https://host..."
-    if (rest.rfind("//", 0) != 0) return false;
-    std::size_t hostEnd = rest.find_first_of("/?#", 2);
-    return hostEnd != 2 && rest.size() > 2;
-  }
+  if (scheme == "http" || scheme == "https") return IsWebURL(url);
+  if (scheme == "file") return IsOwnFileURL(url);
   if (scheme == "mailto") return true;
   if (scheme == "market" || scheme == "itms-apps" || scheme == "itms-appss") return rest.size() > 2;
   return false;
+}
+
+std::string Platform::FileURL(const std::string& path) {
+  std::error_code ec;
+  std::string absolute = std::filesystem::absolute(path, ec).lexically_normal().string();
+  if (ec) absolute = path;
+  std::string url = "file://";
+  for (char c : absolute) url += c == '/' ? std::string("/") : PercentEncode(std::string(1, c));
+  return url;
 }
 
 std::string Platform::PercentEncode(const std::string& text) {
@@ -230,7 +307,9 @@ bool Platform::OpenURL(const std::string& url) {
   if (!IsAllowedURL(url)) {
     std::string shown = url.substr(0, 120);
     for (char& c : shown) if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    LogWarning("platform: refused to open \"" + shown + "\" (not a web, mail or store address)");
+    const bool file = SchemeOf(url) == "file";
+    LogWarning("platform: refused to open \"" + shown + "\" (" +
+               (file ? "not a file of the game's own folder" : "not a web, mail or store address") + ")");
     return false;
   }
   UrlOpener opener;

@@ -25,8 +25,10 @@ class Platform {
 
   static std::string DisplayName();                       // setting "display_name", else the OS user name, else "Player"
 
-  static bool OpenURL(const std::string& url);            // hands http(s), mailto, market or store links to the system opener; false if refused
-  static bool IsAllowedURL(const std::string& url);       // the check OpenURL applies
+  static bool OpenURL(const std::string& url);            // hands http(s), mailto, market or store links, or a file of the asset folder, to the system opener; false if refused
+  static bool IsAllowedURL(const std::string& url);       // the check OpenURL applies (a file:// address only inside the asset folder, links resolved)
+  static bool IsWebURL(const std::string& url);           // http or https with a host: what this desktop's browser opens
+  static std::string FileURL(const std::string& path);    // "file://" + the absolute path, every byte but "/" and unreserved ones as %XX
   static std::string PercentEncode(const std::string& text);  // every byte but A-Z a-z 0-9 - . _ ~ as %XX
   using UrlOpener = std::function<bool(const std::string&)>;
   static void SetUrlOpenerForTests(UrlOpener opener);     // records URLs instead of spawning (nullptr = spawn again)

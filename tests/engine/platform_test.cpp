@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
+#include "engine/resources/resources.h"
 #include "tests/engine/scoped_env.h"
 
 using namespace engine;
@@ -156,6 +157,58 @@ TEST_F(PlatformTest, OpenUrlPassesOnlyWebMailAndStoreAddresses) {
   EXPECT_EQ(opened, allowed);
   EXPECT_EQ(LogsStartingWith("platform: refused"), static_cast<int>(refused.size()));
   for (const std::string& line : logs) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
+TEST_F(PlatformTest, OpenUrlOpensOnlyFilesOfTheGamesOwnFolder) {
+  // The asset folder holds two pages, one with a space in its name, and links: one to a folder inside,
+  // one to a file outside, one to the folder above. Beside it lie a file and a folder whose name begins
+  // with the asset folder's.
+  const std::string assets = dir + "/assets";
+  fs::create_directories(assets + "/pages");
+  fs::create_directories(dir + "/assets-other");
+  for (const std::string& file : {assets + "/pages/privacy.en.html", assets + "/pages/my page.html",
+                                  dir + "/outside.html", dir + "/assets-other/page.html"})
+    std::ofstream(file) << "<p>page</p>";
+  fs::create_directory_symlink(assets + "/pages", assets + "/shortcut");
+  fs::create_symlink(dir + "/outside.html", assets + "/escape.html");
+  fs::create_directory_symlink(dir, assets + "/up");
+  Resources::SetRoot(assets);
+  const std::string page = assets + "/pages/privacy.en.html";
+
+  std::vector<std::string> opened;
+  Platform::SetUrlOpenerForTests([&](const std::string& url) { opened.push_back(url); return true; });
+  const std::vector<std::string> allowed = {
+      Platform::FileURL(page),
+      "file://localhost" + page,
+      Platform::FileURL(assets + "/pages/my page.html"),
+      Platform::FileURL(assets + "/shortcut/privacy.en.html"),   // a link that stays inside
+  };
+  const std::vector<std::string> refused = {
+      "file://" + assets + "/pages/../../outside.html",            // ".." out of the folder
+      "file://" + assets + "/pages/../pages/privacy.en.html",      // ".." at all
+      "file://" + assets + "/pages/%2e%2e/%2E%2E/outside.html",    // ".." escaped
+      "file://" + assets + "/./pages/privacy.en.html",
+      Platform::FileURL(assets + "/escape.html"),                  // a link to a file outside
+      Platform::FileURL(assets + "/up/outside.html"),              // a link to the folder above
+      Platform::FileURL(dir + "/outside.html"),                    // an absolute path elsewhere
+      Platform::FileURL(dir + "/assets-other/page.html"),          // a sibling that shares the prefix
+      "file:///etc/passwd",
+      Platform::FileURL(assets + "/pages"),                        // a folder, not a file
+      Platform::FileURL(assets + "/pages/missing.html"),
+      "file://otherhost" + page,
+      Platform::FileURL(page) + "?x=1",
+      Platform::FileURL(page) + "#top",
+      "file:" + page,
+      Platform::FileURL(page) + "%00.html",
+      "file://" + assets + "/pages/privacy.en.html%",
+      "javascript:alert(1)", "data:text/html,<p>page</p>", "ftp://host/privacy.en.html", "about:blank",
+  };
+  for (const std::string& url : allowed) EXPECT_TRUE(Platform::OpenURL(url)) << url;
+  for (const std::string& url : refused) EXPECT_FALSE(Platform::OpenURL(url)) << url;
+  EXPECT_EQ(opened, allowed);
+  EXPECT_EQ(LogsStartingWith("platform: refused"), static_cast<int>(refused.size()));
+  EXPECT_EQ(Platform::FileURL(assets + "/pages/my page.html"), "file://" + assets + "/pages/my%20page.html");
+  Resources::SetRoot("");
 }
 
 TEST_F(PlatformTest, OpenUrlSpawnsTheOpenerWithTheAddressAsOneArgument) {

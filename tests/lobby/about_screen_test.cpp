@@ -20,7 +20,7 @@ class AboutScreenTest : public LobbyScreensTest {
   // The credits' label as the last repaint drew it.
   static const engine::DrawItem* Credits() {
     for (const engine::DrawItem& item : engine::GUI::LastDisplayList().items)
-      if (item.plainText.find("corvelle.example.com/icons") != std::string::npos) return &item;
+      if (item.plainText.find("wizardofodds.com/games/baccarat") != std::string::npos) return &item;
     return nullptr;
   }
   // In every language no line of the credits begins with a mark that belongs to the line before, and a
@@ -64,6 +64,44 @@ TEST_F(AboutScreenTest, LinksWaitForTheFadeButTheLogoActsAtOnce) {
   EXPECT_EQ(opened, (std::vector<std::string>{
                         "https://facebook.example/quenby", "https://quenby.example/corvelle/shuffle",
                         "mailto:help@quenby.example?subject=Corvelle%21%20-%20SupportID%3A%2055.66"}));
+}
+
+// Without the settings the Code button opens the dealing source shipped with the game, in the player's
+// language, and the logo opens nothing; a setting that is not a web address leaves the shipped page. The
+// test opener is reached only by addresses the platform accepts.
+TEST_F(AboutScreenTest, OutOfTheBoxCodeOpensTheShippedDealingSource) {
+  const struct {
+    int language;
+    const char* sourceSetting;   // null: unset
+    const char* page;
+  } cases[] = {
+      {1, nullptr, "/pages/dealing.en.html"},
+      {0, nullptr, "/pages/dealing.tr.html"},
+      {7, nullptr, "/pages/dealing.ja.html"},
+      {2, "mailto:help@quenby.example?attach=/etc/passwd", "/pages/dealing.es.html"},
+      {3, "file:///etc/passwd", "/pages/dealing.pt.html"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    OpenAbout(c.language);
+    engine::Settings::Clear();
+    if (c.sourceSetting) engine::Settings::Set("source_code_url", c.sourceSetting);
+    lobby->alpha = 1;
+    opened.clear();
+    PressStyle("styleCodeButton");
+    PressStyle("quenbyGamesLogo");
+    ASSERT_EQ(opened.size(), 1u) << "the logo opens nothing without facebook_url";
+    EXPECT_EQ(opened[0].rfind("file:///", 0), 0u) << opened[0];
+    EXPECT_NE(opened[0].find(c.page), std::string::npos) << opened[0];
+  }
+}
+
+TEST_F(AboutScreenTest, TheCreditsNameNoPlaceholderAddress) {
+  OpenAbout();
+  for (int language = 0; language < 8; ++language) {
+    lobby->language = language;
+    EXPECT_EQ(lobby->CreditsText().find("example."), std::string::npos) << language;
+  }
 }
 
 TEST_F(AboutScreenTest, FreshInstallMailsThePrefixAloneAndTheFieldShowsNothing) {

@@ -141,6 +141,7 @@ TEST_F(BonusesScreenTest, TheVideoButtonShowsAVideoOrSaysWhyNot) {
 
 TEST_F(BonusesScreenTest, TheSocialItemsOpenTheirPagesAndNeverPay) {
   engine::Settings::Set(lobby_keys::FacebookUrlSetting, "https://social.example.com/like");
+  engine::Settings::Set(lobby_keys::TwitterUrlSetting, "https://social.example.com/follow");
   OpenScreen();
   const engine::DrawItem* facebook = Style("facebookButton");
   ASSERT_NE(facebook, nullptr);
@@ -153,9 +154,23 @@ TEST_F(BonusesScreenTest, TheSocialItemsOpenTheirPagesAndNeverPay) {
   Press(Style("twitterButton"));
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0], "https://social.example.com/like");
+  EXPECT_EQ(opened[1], "https://social.example.com/follow");
   EXPECT_EQ(Events("Facebook Like"), 2);
   EXPECT_EQ(Events("Twitter Follow"), 1);
   EXPECT_EQ(Int(shell_keys::Cash), 1000);
+}
+
+// No page of the maker is built in: without the settings (or with one that is no web address) the
+// social items send their events and open nothing.
+TEST_F(BonusesScreenTest, SocialItemsOpenNothingWithoutTheirPages) {
+  engine::Settings::Set(lobby_keys::TwitterUrlSetting, "mailto:x@social.example.com?attach=/etc/passwd");
+  OpenScreen();
+  Online();
+  Press(Style("facebookButton"));
+  Press(Style("twitterButton"));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(Events("Facebook Like"), 1);
+  EXPECT_EQ(Events("Twitter Follow"), 1);
 }
 
 TEST_F(BonusesScreenTest, TheBackButtonReturnsToTheMainScreen) {

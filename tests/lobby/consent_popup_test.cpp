@@ -106,9 +106,24 @@ TEST_F(ConsentPopupTest, PolicyLinkWaitsForTheFadeAndKeepsThePopup) {
   lobby->alpha = 1;
   PressStyle("stylePrivacyButton");
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], PrivacyPolicyUrl());
+  EXPECT_EQ(opened[0], PrivacyPolicyUrl(1));
   EXPECT_TRUE(lobby->gdprOnScreen);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(shell_keys::GDPRConsent));
+}
+
+// Out of the box the link opens the privacy page shipped with the game, in the player's language; the
+// test opener is reached only by addresses the platform accepts.
+TEST_F(ConsentPopupTest, PolicyLinkOpensTheShippedPageInThePlayersLanguage) {
+  for (auto [language, page] : {std::pair{1, "privacy.en.html"}, {5, "privacy.ru.html"}, {6, "privacy.zh.html"}}) {
+    SCOPED_TRACE(page);
+    opened.clear();
+    ShowConsent(language);
+    lobby->alpha = 1;
+    PressStyle("stylePrivacyButton");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("file:///", 0), 0u) << opened[0];
+    EXPECT_NE(opened[0].find(std::string("/pages/") + page), std::string::npos) << opened[0];
+  }
 }
 
 TEST_F(ConsentPopupTest, EachLanguageShowsItsSenderLineAndCaption) {

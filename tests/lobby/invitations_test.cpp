@@ -2,12 +2,16 @@
 // closes, NO only closes; without a network the banner shows instead; English says double or multiply.
 #include "engine/culture/culture.h"
 #include "engine/net/net.h"
+#include "engine/platform/settings.h"
 #include "shell/asset_script.h"
 #include "tests/lobby/screens_fixture.h"
 
 class InvitationsTest : public LobbyScreensTest {
  protected:
-  explicit InvitationsTest(engine::Harness::Options options = {}) : LobbyScreensTest(options) {}
+  explicit InvitationsTest(engine::Harness::Options options = {}) : LobbyScreensTest(options) {
+    engine::Settings::Set("asset.moonkiteLink.android", "https://store.quenby.example/wrenfield");
+    engine::Settings::Set("asset.tallowinLink.android", "https://store.halvorn.example/tallowin");
+  }
   void Invite(bool wrenfield, int language = 1) {
     LoadLobby(language);
     (wrenfield ? lobby->showWrenfieldScreen : lobby->showTallowinScreen) = true;

@@ -20,6 +20,25 @@ class LobbyStartUpTest : public LobbyTest {
     DataScript::ResetClassFields();
     Launch();
   }
+  // The store pages the rating prompt and the invitations open, set as web addresses.
+  static void SetStorePages() {
+    Settings::Set("asset.corvelleLink.android", "https://store.quenby.example/corvelle");
+    Settings::Set("asset.moonkiteLink.android", "https://store.quenby.example/wrenfield");
+    Settings::Set("asset.tallowinLink.android", "https://store.halvorn.example/tallowin");
+  }
+  // The first lobby visit after a launch, with the values file's invitation switch as given.
+  void FirstLobbyVisit(bool newGameIndicator = true) {
+    World::Get().Clear();
+    SceneManager::Reset();
+    DataScript::ResetClassFields();
+    DataScript::newGameIndicator = newGameIndicator;
+    RegisterLobbyScenes();
+    SetInt("JustStarted", 1);
+    SceneManager::LoadNow("MainMenu");
+    harness.Frame();
+    lobby = FindObjectOfType<MainMenuCamera>();
+    ASSERT_NE(lobby, nullptr);
+  }
 };
 
 TEST_F(LobbyStartUpTest, FirstLaunchEndsInTheLobbyWithItsStartKeys) {
@@ -110,6 +129,7 @@ TEST_F(LobbyStartUpTest, AtMostOneInvitationAfterTenMinutesAtTheTable) {
       {"offline", 601, 3, false, true, false, false, false},
       {"switched off by the values file", 601, 3, true, false, false, false, false},
   };
+  SetStorePages();
   for (const auto& c : cases) {
     PlayerPrefs::DeleteAll();
     ReturningPlayer();
@@ -119,22 +139,45 @@ TEST_F(LobbyStartUpTest, AtMostOneInvitationAfterTenMinutesAtTheTable) {
     if (c.online) Online();
     else Net::SetReachabilityForTests(NetworkReachability::NotReachable);
     analytics->events.clear();
-    World::Get().Clear();
-    SceneManager::Reset();
-    DataScript::ResetClassFields();
-    DataScript::newGameIndicator = c.indicator;
-    RegisterLobbyScenes();
-    SetInt("JustStarted", 1);   // the first lobby visit after a launch
-    SceneManager::LoadNow("MainMenu");
-    harness.Frame();
-    lobby = FindObjectOfType<MainMenuCamera>();
-    ASSERT_NE(lobby, nullptr);
+    FirstLobbyVisit(c.indicator);
     EXPECT_EQ(lobby->showWrenfieldScreen, c.wrenfield) << c.name;
     EXPECT_EQ(lobby->showTallowinScreen, c.tallowin) << c.name;
     EXPECT_EQ(Int("TallowinScreenShown"), c.tallowin ? 1 : 0) << c.name;
     EXPECT_EQ(EventCount("View Wrenfield Screen"), c.wrenfield ? 1 : 0) << c.name;
     EXPECT_EQ(EventCount("View Corvelle Screen"), c.tallowin ? 1 : 0) << c.name;
     EXPECT_EQ(Int("JustStarted"), 0);
+  }
+}
+
+// An invitation whose store page is not a web address is not raised (its YES would open nothing) and stays
+// unshown, so it comes once the page is set; the other invitation may come in its place.
+TEST_F(LobbyStartUpTest, AnInvitationIsRaisedOnlyWhileItsStorePageIsSet) {
+  const struct {
+    const char* wrenfieldPage;   // null: unset
+    const char* tallowinPage;
+    bool wrenfield, tallowin;
+  } cases[] = {
+      {nullptr, nullptr, false, false},
+      {"market://details?id=com.quenbygames.wrenfield", "market://details?id=com.halvorn.tallowin", false, false},
+      {nullptr, "https://store.halvorn.example/tallowin", false, true},
+      {"https://store.quenby.example/wrenfield", nullptr, true, false},
+      {"https://store.quenby.example/wrenfield", "https://store.halvorn.example/tallowin", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.wrenfieldPage ? c.wrenfieldPage : "-") + " / " + (c.tallowinPage ? c.tallowinPage : "-"));
+    Settings::Clear();
+    if (c.wrenfieldPage) Settings::Set("asset.moonkiteLink.android", c.wrenfieldPage);
+    if (c.tallowinPage) Settings::Set("asset.tallowinLink.android", c.tallowinPage);
+    PlayerPrefs::DeleteAll();
+    ReturningPlayer();
+    SetInt("TotalTime", 601);
+    SetInt("AvailableGameCount", 3);
+    Online();
+    FirstLobbyVisit();
+    EXPECT_EQ(lobby->showWrenfieldScreen, c.wrenfield);
+    EXPECT_EQ(lobby->showTallowinScreen, c.tallowin);
+    EXPECT_EQ(Int("WrenfieldScreenShown"), c.wrenfield ? 1 : 0);
+    EXPECT_EQ(Int("TallowinScreenShown"), c.tallowin ? 1 : 0);
   }
 }
 
@@ -254,6 +297,7 @@ TEST_F(LobbyStartUpTest, ScreenIsTakenOnceAndALandscapeScreenIsMarked) {
 TEST_F(LobbyStartUpTest, RatingIsDueOnlyOnlineWhenOfferedAndNotDeclined) {
   const struct { bool online; int canOffer, dontRate; bool due; } cases[] = {
       {true, 1, 0, true}, {false, 1, 0, false}, {true, 0, 0, false}, {true, 1, 1, false}};
+  SetStorePages();
   for (const auto& c : cases) {
     ReturningPlayer();
     SetInt("CanOfferRate", c.canOffer);
@@ -262,6 +306,26 @@ TEST_F(LobbyStartUpTest, RatingIsDueOnlyOnlineWhenOfferedAndNotDeclined) {
     else Net::SetReachabilityForTests(NetworkReachability::NotReachable);
     Restart();
     EXPECT_EQ(lobby->rateOnScreen, c.due) << c.online << c.canOffer << c.dontRate;
+  }
+}
+
+// Without a web address for the game's store page the prompt is not offered (its YES would open nothing)
+// and stays due, so it comes at the first start after the page is set.
+TEST_F(LobbyStartUpTest, RatingIsOfferedOnlyWhileTheStorePageIsSet) {
+  const struct { const char* page; bool due; } cases[] = {
+      {nullptr, false}, {"market://details?id=com.quenbygames.corvelle", false}, {"", false},
+      {"https://store.quenby.example/corvelle", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page ? c.page : "unset");
+    Settings::Clear();
+    if (c.page) Settings::Set("asset.corvelleLink.android", c.page);
+    ReturningPlayer();
+    SetInt("CanOfferRate", 1);
+    Online();
+    Restart();
+    EXPECT_EQ(lobby->rateOnScreen, c.due);
+    EXPECT_EQ(Int("CanOfferRate"), 1) << "the prompt stays due";
+    EXPECT_EQ(Int("DontRate"), 0);
   }
 }
 

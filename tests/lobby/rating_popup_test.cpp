@@ -80,7 +80,7 @@ TEST_F(RatingPopupTest, ChoosingAStarRestartsTheFadeAndLeadsToTheNextStep) {
 }
 
 TEST_F(RatingPopupTest, OtherLanguagesAskOnceAndOnlyYesOpensTheStorePage) {
-  engine::Settings::Set("asset.corvelleLink.android", "market://details?id=com.quenbygames.corvelle");
+  engine::Settings::Set("asset.corvelleLink.android", "https://store.quenby.example/corvelle");
   for (int language : {0, 2, 3, 4, 5, 6, 7}) {
     for (bool yes : {true, false}) {
       SCOPED_TRACE(language * 10 + yes);
@@ -90,7 +90,7 @@ TEST_F(RatingPopupTest, OtherLanguagesAskOnceAndOnlyYesOpensTheStorePage) {
       EXPECT_EQ(DrawnCount("styleStar"), 0u);
       PressStyle(yes ? "styleYes" : "styleNo");
       ExpectClosedForGood();
-      EXPECT_EQ(opened, yes ? std::vector<std::string>{"market://details?id=com.quenbygames.corvelle"}
+      EXPECT_EQ(opened, yes ? std::vector<std::string>{"https://store.quenby.example/corvelle"}
                             : std::vector<std::string>{});
       EXPECT_TRUE(Events("Rating").empty() && Events("Agreed to Rate on Store").empty());
     }

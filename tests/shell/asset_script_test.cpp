@@ -11,14 +11,39 @@ namespace {
 class SceneDataTest : public ShellTest {};
 
 TEST_F(SceneDataTest, TheHolderReadsTheValuesFilledAfterItWasMade) {
-  Settings::Set("asset.corvelleLink.android", "market://details?id=corvelle");
+  Settings::Set("asset.corvelleLink.android", "https://store.quenby.example/corvelle");
   auto* holder = World::Get().Create("Assets")->AddComponent<AssetScript>();
   holder->FillFromSettings();
   EXPECT_EQ(AssetScript::instance.get(), holder);
-  EXPECT_EQ(holder->corvelleLink.thisPlatform, "market://details?id=corvelle");
-  EXPECT_EQ(holder->tallowinLink.thisPlatform, "market://details?id=com.halvorn.tallowin");
+  EXPECT_EQ(holder->corvelleLink.thisPlatform, "https://store.quenby.example/corvelle");
   EXPECT_EQ(holder->gameServicesName.thisPlatform, "Game Services");
   EXPECT_EQ(holder->textureGameServices.thisPlatform, holder->textureGameServices.android);
+}
+
+// A desktop opens no "market:" page, so no store link is built in, and a setting gives a web address or
+// nothing.
+TEST_F(SceneDataTest, StoreLinksAreWebAddressesOrNothing) {
+  const struct {
+    const char* value;
+    const char* link;
+  } cases[] = {
+      {"https://store.quenby.example/tallowin", "https://store.quenby.example/tallowin"},
+      {nullptr, ""},
+      {"market://details?id=com.halvorn.tallowin", ""},
+      {"mailto:x@quenby.example?attach=/etc/passwd", ""},
+      {"file:///etc/passwd", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "unset");
+    Settings::Clear();
+    for (const char* field : {"otherGamesLink", "tallowinLink", "corvelleLink", "moonkiteLink"})
+      if (c.value) Settings::Set(std::string("asset.") + field + ".android", c.value);
+    World::Get().Clear();
+    auto* holder = World::Get().Create("Assets")->AddComponent<AssetScript>();
+    holder->FillFromSettings();
+    for (const auto* link : {&holder->otherGamesLink, &holder->tallowinLink, &holder->corvelleLink, &holder->moonkiteLink})
+      EXPECT_EQ(link->thisPlatform, c.link);
+  }
 }
 
 TEST_F(SceneDataTest, DeveloperSwitchesComeFromTheSettingsAndAreOffByDefault) {

@@ -52,7 +52,7 @@ TEST_F(PrivacyTest, PolicyButtonOpensTheConfiguredPageAndKeepsTheCardOpen) {
   OpenPrivacy();
   TapStyle("stylePrivacy", 1);   // the drawer's privacy button is the first
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], PrivacyPolicyUrl());
+  EXPECT_EQ(opened[0], PrivacyPolicyUrl(1));
   EXPECT_TRUE(deck->settingsOn && deck->privacy);
   engine::Settings::Set("privacy_url", "https://example.org/p");
   TapStyle("stylePrivacy", 1);
@@ -60,4 +60,21 @@ TEST_F(PrivacyTest, PolicyButtonOpensTheConfiguredPageAndKeepsTheCardOpen) {
   EXPECT_EQ(opened[1], "https://example.org/p");
   TapStyle("styleWoodYes");
   EXPECT_FALSE(deck->settingsOn || deck->privacy || deck->drawerOn);
+}
+
+// Out of the box the button opens the privacy page shipped with the game, in the player's language; the
+// test opener is reached only by addresses the platform accepts.
+TEST_F(PrivacyTest, PolicyButtonOpensTheShippedPageInThePlayersLanguage) {
+  std::vector<std::string> opened;
+  engine::Platform::SetUrlOpenerForTests([&](const std::string& url) { opened.push_back(url); return true; });
+  for (auto [language, page] : {std::pair{0, "privacy.tr.html"}, {4, "privacy.fr.html"}, {7, "privacy.ja.html"}}) {
+    SCOPED_TRACE(page);
+    opened.clear();
+    Store(keys::Language, language);
+    OpenPrivacy();
+    TapStyle("stylePrivacy", 1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("file:///", 0), 0u) << opened[0];
+    EXPECT_NE(opened[0].find(std::string("/pages/") + page), std::string::npos) << opened[0];
+  }
 }

@@ -411,6 +411,9 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The table commits each change of the balance at once for a player who may quit at any moment; no
+  // player watches this run, so it commits once, at its end.
+  engine::PlayerPrefs::HoldCommits(true);
   int code = Run(o);
   engine::PlayerPrefs::Close();   // committed before the folder goes
   return code;

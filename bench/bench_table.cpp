@@ -38,6 +38,7 @@ struct Table {
   Table() {
     engine::SetLogQuiet(true);
     engine::PlayerPrefs::UseMemory();
+    engine::PlayerPrefs::HoldCommits(true);   // as the simulator: one commit, at the end
     engine::SetClock(clock);
     engine::Random::SeedAll(1);
     engine::Screen::width = 720;

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -59,7 +60,10 @@ struct Store {
   bool pending = false;              // something changed since the last commit
   double pendingSince = 0;           // clock seconds of the oldest uncommitted change
   bool lastSaveFailed = false;
+  bool held = false;                 // a batch tool holds the commits until Close
   int commits = 0;
+  // The memory backend's record of what its commits left, as a file would hold it.
+  std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> committed;
 
   sqlite3* db = nullptr;
   std::string path;
@@ -142,10 +146,16 @@ bool Commit(bool quiet) {
   Store& s = S();
   if (!s.pending) return true;
   if (!s.db) {
-    for (auto& [key, e] : s.cache) e.dirty = false;
+    if (s.pendingDeleteAll) s.committed.clear();
+    for (const std::string& key : s.pendingDeletes) s.committed.erase(key);
+    for (auto& [key, e] : s.cache) {
+      if (e.dirty) s.committed[key] = e;
+      e.dirty = false;
+    }
     s.pendingDeletes.clear();
     s.pendingDeleteAll = false;
     s.pending = false;
+    ++s.commits;
     return true;
   }
   std::string error;
@@ -440,6 +450,8 @@ void ResetToMemory() {
   s.pendingDeleteAll = false;
   s.pending = false;
   s.lastSaveFailed = false;
+  s.held = false;
+  s.committed.clear();
 }
 
 void RegisterHooks() {
@@ -526,7 +538,9 @@ void PlayerPrefs::DeleteAll() {
   MarkChanged();
 }
 
-void PlayerPrefs::Save() { Commit(false); }
+void PlayerPrefs::Save() {
+  if (!S().held) Commit(false);
+}
 
 // [SECTION] Backends and hooks
 
@@ -587,13 +601,60 @@ std::string PlayerPrefs::FilePath() { return S().path; }
 
 void PlayerPrefs::Tick() {
   Store& s = S();
-  if (!s.pending) return;
+  if (!s.pending || s.held) return;
   if (CurrentClock().Seconds() - s.pendingSince >= kAutoCommitSeconds) Commit(false);
 }
 
 bool PlayerPrefs::HasPendingChanges() { return S().pending; }
 
 int PlayerPrefs::CommitCount() { return S().commits; }
+
+namespace {
+
+// The committed entry of a key: from the memory backend's record, or read back from the file.
+std::optional<Entry> CommittedEntry(std::string_view key) {
+  Store& s = S();
+  if (!s.db) {
+    auto it = s.committed.find(key);
+    return it == s.committed.end() ? std::nullopt : std::optional<Entry>(it->second);
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(s.db, "SELECT type, value FROM prefs WHERE key = ?1", -1, &st, nullptr) != SQLITE_OK)
+    return std::nullopt;
+  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  std::optional<Entry> found;
+  if (sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* type = sqlite3_column_text(st, 0);
+    const std::string typeName = type ? reinterpret_cast<const char*>(type) : "";
+    Entry e;
+    if (typeName == "int") {
+      e.type = ValueType::Int;
+      e.i = static_cast<int32_t>(sqlite3_column_int64(st, 1));
+      found = e;
+    } else if (typeName == "string") {
+      e.type = ValueType::String;
+      const unsigned char* text = sqlite3_column_text(st, 1);
+      e.s = text ? reinterpret_cast<const char*>(text) : "";
+      found = e;
+    }
+  }
+  sqlite3_finalize(st);
+  return found;
+}
+
+}  // namespace
+
+int32_t PlayerPrefs::CommittedInt(std::string_view key, int32_t defaultValue) {
+  const std::optional<Entry> e = CommittedEntry(key);
+  return e && e->type == ValueType::Int ? e->i : defaultValue;
+}
+
+std::string PlayerPrefs::CommittedString(std::string_view key, std::string_view defaultValue) {
+  const std::optional<Entry> e = CommittedEntry(key);
+  return e && e->type == ValueType::String ? e->s : std::string(defaultValue);
+}
+
+void PlayerPrefs::HoldCommits(bool hold) { S().held = hold; }
 
 sqlite3* StoreDatabase() { return S().db; }
 

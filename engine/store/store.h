@@ -34,7 +34,15 @@ class PlayerPrefs {
   static std::string FilePath();                            // the open file, "" for the memory store
   static void Tick();                                       // frame hook: commits when the oldest pending change is >= 1 s old
   static bool HasPendingChanges();                          // changes not yet committed (tests, diagnostics)
-  static int CommitCount();                                 // transactions committed since start (tests, benchmarks)
+  static int CommitCount();                                 // commits made since start, on either backend (tests, benchmarks)
+  // What the commits so far left in the file, or on the memory backend in the record it keeps of them as
+  // a file would: a test tells a value on disk from one still waiting in the cache. Absent or of another
+  // type: the default.
+  static int32_t CommittedInt(std::string_view key, int32_t defaultValue = 0);
+  static std::string CommittedString(std::string_view key, std::string_view defaultValue = "");
+  // A batch tool that no player watches (corvelle-sim) holds the commits: Save, pause, quit and the frame
+  // hook then commit nothing until Close (or the hold is let go). Opening or closing a store lets it go.
+  static void HoldCommits(bool hold);
 };
 
 }  // namespace engine

@@ -544,6 +544,72 @@ TEST_F(StoreTest, MemoryStoreKeepsValuesUntilReplaced) {
   EXPECT_FALSE(PlayerPrefs::HasKey("a"));
 }
 
+// On both backends a value reads as committed only once a commit took it: a test tells a value on disk
+// from one still waiting in the cache.
+TEST_F(StoreTest, CommittedValuesAreTheOnesACommitTook) {
+  for (const bool file : {false, true}) {
+    SCOPED_TRACE(file ? "file" : "memory");
+    if (file) ASSERT_TRUE(PlayerPrefs::Open(path));
+    else PlayerPrefs::UseMemory();
+    const int commits = PlayerPrefs::CommitCount();
+    PlayerPrefs::SetInt("Cash", 100);
+    PlayerPrefs::SetString("SpinBonusTime", "2026-01-15 12:00:00");
+    EXPECT_EQ(PlayerPrefs::CommittedInt("Cash", -1), -1);
+    EXPECT_EQ(PlayerPrefs::CommittedString("SpinBonusTime"), "");
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::CommitCount(), commits + 1);
+    EXPECT_EQ(PlayerPrefs::CommittedInt("Cash"), 100);
+    EXPECT_EQ(PlayerPrefs::CommittedString("SpinBonusTime"), "2026-01-15 12:00:00");
+    EXPECT_EQ(PlayerPrefs::CommittedInt("SpinBonusTime", -1), -1);   // another type reads as the default
+
+    PlayerPrefs::SetInt("Cash", 50);
+    PlayerPrefs::DeleteKey("SpinBonusTime");
+    EXPECT_EQ(PlayerPrefs::CommittedInt("Cash"), 100);
+    EXPECT_EQ(PlayerPrefs::CommittedString("SpinBonusTime"), "2026-01-15 12:00:00");
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::CommittedInt("Cash"), 50);
+    EXPECT_EQ(PlayerPrefs::CommittedString("SpinBonusTime", "absent"), "absent");
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("Level", 3);
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::CommittedInt("Cash", -1), -1);
+    EXPECT_EQ(PlayerPrefs::CommittedInt("Level"), 3);
+  }
+  PlayerPrefs::UseMemory();
+  EXPECT_EQ(PlayerPrefs::CommittedInt("Level", -1), -1);   // a fresh memory store has committed nothing
+}
+
+// A batch tool's held commits reach the file only when the store closes, whatever asks for them before.
+TEST_F(StoreTest, HeldCommitsWaitForTheClose) {
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::HoldCommits(true);
+  Reader reader(path);
+  PlayerPrefs::SetInt("Cash", 100);
+  PlayerPrefs::Save();
+  clock->Advance(5);
+  PlayerPrefs::Tick();
+  Application::Pause(true);
+  Application::Pause(false);
+  EXPECT_EQ(reader.Row("Cash"), "absent");
+  EXPECT_TRUE(PlayerPrefs::HasPendingChanges());
+  PlayerPrefs::Close();
+  EXPECT_EQ(reader.Row("Cash"), "int:100");
+
+  // Let go, the store commits again; a store opened afresh does not inherit a hold.
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::SetInt("Cash", 90);
+  PlayerPrefs::Save();
+  EXPECT_EQ(reader.Row("Cash"), "int:90");
+  PlayerPrefs::HoldCommits(true);
+  PlayerPrefs::SetInt("Cash", 80);
+  PlayerPrefs::Save();
+  EXPECT_EQ(reader.Row("Cash"), "int:90");
+  PlayerPrefs::HoldCommits(false);
+  PlayerPrefs::Save();
+  EXPECT_EQ(reader.Row("Cash"), "int:80");
+}
+
 TEST_F(StoreTest, ServicesSeeTheFileOpenAndClose) {
   // Listeners stay registered for the whole program, so they report into a list that outlives the test.
   static auto events = std::make_shared<std::vector<std::string>>();

@@ -6,14 +6,12 @@
 #include "engine/gui/gui.h"
 #include "engine/loop/loop.h"
 #include "engine/services/services.h"
-#include "engine/store/store.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/asset_script.h"
 #include "shell/data_script.h"
 #include "shell/gui_helpers.h"
 #include "shell/language.h"
 #include "shell/shell_keys.h"
-#include "table/table_keys.h"
 
 using engine::GUI::Box;
 using engine::GUI::Button;
@@ -63,7 +61,7 @@ void MainMenuCamera::DrawAwards() {
   header.alignment = engine::TextAnchor::UpperCenter;
   header.padding.top = Hi / 150;
   const std::string balance = "<size=" + std::to_string(Hi / 45) + ">" + moneyUnit + " </size>" +
-                              engine::Culture::FormatN0(engine::PlayerPrefs::GetInt(keys::Cash));
+                              engine::Culture::FormatN0(currentCash);
   Label(Rect(static_cast<float>(screenWidth / 2) - 0.125f * H, (8.63f - moneyOffset) * H / 8, 0.25f * H, 0.06f * H), balance,
         header);
   header.alignment = engine::TextAnchor::MiddleCenter;

@@ -60,7 +60,7 @@ void MainMenuCamera::CheckGames() {
     if (!DataScript::AppInstalled(app.packageId)) continue;   // a removed app keeps its key but no longer counts
     if (PlayerPrefs::GetInt(app.foundKey) == 0) {
       PlayerPrefs::SetInt(app.foundKey, 1);
-      GiveBonus(kInstallBonusBase);
+      GiveBonus(Bonus::Install, kInstallBonusBase);
     }
     ++DataScript::gameCount;
   }
@@ -159,11 +159,11 @@ void MainMenuCamera::DrawBonuses() {
                          : "<color=yellow>+$" + money::FormatNumber(amount, language) + "</color>";
   };
   GUIUtility::ScaleAroundPivot({scale, scale}, middle);
-  GUI::Label({Wc + D, 3.77f * H / 8, 0, 0}, amountText(BonusAmount(kVideoBonusBase)), label);
+  GUI::Label({Wc + D, 3.77f * H / 8, 0, 0}, amountText(BonusAmount(Bonus::Video, kVideoBonusBase)), label);
   ResetScale();
   if (showInstallTip) {
     GUIUtility::ScaleAroundPivot({scale, scale}, middle);
-    GUI::Label({Wc - D, 3.77f * H / 8, 0, 0}, amountText(BonusAmount(kInstallBonusBase)), label);
+    GUI::Label({Wc - D, 3.77f * H / 8, 0, 0}, amountText(BonusAmount(Bonus::Install, kInstallBonusBase)), label);
     ResetScale();
   }
   const float tick = 0.8f * H / 8;

@@ -1,4 +1,5 @@
 // The daily bonus: the first visit of a new day, special days and Fridays, its popup.
+#include <algorithm>
 #include <string>
 
 #include "engine/gui/gui.h"
@@ -21,6 +22,7 @@ using engine::PlayerPrefs;
 namespace {
 
 constexpr int kLastTip = 16;
+constexpr int kDismissedCash = 100;   // DISMISS tops a smaller balance up to this
 // The tallest the daily message box grows, in H: about its middle it then keeps clear of the landed chips
 // above it and of the buttons below it.
 constexpr float kMessageRoom = 0.2f;
@@ -153,6 +155,14 @@ void MainMenuCamera::DailyBonusAtStart() {
   PlayerPrefs::SetInt(shell_keys::TipOfTheDay, tip + 1 > kLastTip ? 0 : tip + 1);
 }
 
+void MainMenuCamera::CollectDailyBonus() {
+  // A nearly empty balance is replaced by the bonus, and then nothing is booked on the day.
+  if (money::StoredCash() <= 100) StoreCash(bonus);
+  else CreditCash(bonus);
+}
+
+void MainMenuCamera::DismissDailyBonus() { StoreCash(std::max(money::StoredCash(), kDismissedCash)); }
+
 namespace {
 
 std::string DailyText(const DailyWords& w, const std::string& amount, int level, bool specialDay, bool friday,
@@ -236,25 +246,14 @@ void MainMenuCamera::DrawDailyBonusPopup() {
 
   GUI::color = DataScript::SetAlpha(Color::white(), alphaBonus);
   if (GUI::Button({halfW - 0.18f * H, 0.71f * H, 0.12f * H, 0.12f * H}, "", *styleYes)) {
-    // A nearly empty balance is replaced by the bonus, and then nothing is booked on the day.
-    const int cash = PlayerPrefs::GetInt(shell_keys::Cash);
-    if (cash <= 100) {
-      PlayerPrefs::SetInt(shell_keys::Cash, bonus);
-    } else {
-      PlayerPrefs::SetInt(shell_keys::Cash, money::Add(cash, bonus));
-      money::SaveEarnings(bonus);
-    }
-    currentCash = PlayerPrefs::GetInt(shell_keys::Cash);
-    money::SendInfo();
+    CollectDailyBonus();
     if (chachingSound) chachingSound->Play();
     alpha = 0;
     bonusTextOnScreen = false;
   }
   if (GUI::Button({halfW + 0.06f * H, 0.71f * H, 0.12f * H, 0.12f * H}, "", *styleNo)) {
     Click();
-    if (PlayerPrefs::GetInt(shell_keys::Cash) <= 99) PlayerPrefs::SetInt(shell_keys::Cash, 100);
-    currentCash = PlayerPrefs::GetInt(shell_keys::Cash);
-    money::SendInfo();
+    DismissDailyBonus();
     alpha = 0;
     bonusTextOnScreen = false;
   }

@@ -45,9 +45,9 @@ const EarnedText& EarnedTextFor(int language) {
 
 }  // namespace
 
-int MainMenuCamera::BonusAmount(int baseBonus) const {
+int MainMenuCamera::BonusAmount(Bonus bonus, int baseBonus) const {
   const int levelTimesFactor = money::Times(currentLevel, contributorFactor);
-  if (baseBonus == kInstallBonusBase) return money::Times(levelTimesFactor, kInstallBonusBase);
+  if (bonus == Bonus::Install) return money::Times(levelTimesFactor, baseBonus);
   return money::Times(money::Times(baseBonus, levelTimesFactor), DataScript::gameCount);
 }
 
@@ -63,18 +63,14 @@ engine::RectOffset MainMenuCamera::MessagePadding() const {
   return engine::RectOffset(side, side, edge, edge);
 }
 
-void MainMenuCamera::GiveBonus(int baseBonus) {
-  const int cash = PlayerPrefs::GetInt(shell_keys::Cash);
-  const int amount = BonusAmount(baseBonus);
-  PlayerPrefs::SetInt(shell_keys::Cash, money::Add(cash, amount));
-  money::SaveEarnings(amount);
+void MainMenuCamera::GiveBonus(Bonus bonus, int baseBonus) {
+  const int amount = BonusAmount(bonus, baseBonus);
   earnedBonusAmount = amount;
   engine::StartCoroutine(this, WaitAndPlaySound());
   earnedBonus = true;
   DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::EarnedBonusAmount, lobby_keys::BonusLabel,
                                    amount);
-  currentCash = PlayerPrefs::GetInt(shell_keys::Cash);
-  money::SendInfo();
+  CreditCash(amount);
 }
 
 engine::Routine MainMenuCamera::WaitAndPlaySound() {
@@ -89,8 +85,8 @@ void MainMenuCamera::OnVideoFinished(bool adWasShown) {
   DataScript::Analytics::SendEvent(events::MonetizationEvent,
                                    events::AdWatched + std::to_string(watched) + " / " + timeText,
                                    std::string(events::AdView) + events::AdNetwork, 1);
-  GiveBonus(kVideoBonusBase);
-  PlayerPrefs::SetInt(shell_keys::WatchedAd, 1);
+  PlayerPrefs::SetInt(shell_keys::WatchedAd, 1);   // written before the credit, which commits both
+  GiveBonus(Bonus::Video, kVideoBonusBase);
   engine::GameService& games = engine::Services::Games();
   if (games.IsSignedIn()) games.ReportProgress(shell_names::Backer, 100, DataScript::HandleAchievementProgressResponse);
 }

@@ -64,11 +64,9 @@ bool NearZeroAngle(float degrees) { return std::min(degrees, 360 - degrees) < 0.
 }  // namespace
 
 void MainMenuCamera::PressPlay() {
-  if (PlayerPrefs::GetInt(shell_keys::PlayedOnce) == 0 && PlayerPrefs::GetInt(shell_keys::Cash) <= 0)
-    PlayerPrefs::SetInt(shell_keys::Cash, kFirstChips);
-  currentCash = money::StoredCash();
+  const bool firstChips = PlayerPrefs::GetInt(shell_keys::PlayedOnce) == 0 && money::StoredCash() <= 0;
   CleanStats();
-  SendInfo();
+  StoreCash(firstChips ? kFirstChips : money::StoredCash());
   earnChipsOnScreen = false;
   glowAlpha = 1;
   flashCount = 1;

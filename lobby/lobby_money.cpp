@@ -1,5 +1,6 @@
-// Money text, the cash report, the day earnings and the 7-day graph series. The text, the report and the
-// day key are the rules the table follows too; the lobby calls the same helpers.
+// The one change of the lobby's balance, money text, the cash report, the day earnings and the 7-day graph
+// series. The text, the report and the day key are the rules the table follows too; the lobby calls the
+// same helpers.
 #include <algorithm>
 #include <string>
 
@@ -18,6 +19,22 @@ constexpr int kLastCleanedDay = 36; // the oldest day key that play removes
 
 std::string DayKeyBefore(int days) { return engine::DayKey(engine::DateTime::Now().AddDays(-days)); }
 }  // namespace
+
+void MainMenuCamera::StoreCash(int cash) {
+  // A balance that stays as it reads is not written: a stored value the reader corrects (below 0) is
+  // left as it is.
+  if (cash != money::StoredCash()) PlayerPrefs::SetInt(shell_keys::Cash, cash);
+  currentCash = money::StoredCash();
+  SendInfo();
+  // About a millisecond: the write-ahead log makes the commit outlive a killed program without waiting
+  // for the disk.
+  PlayerPrefs::Save();
+}
+
+void MainMenuCamera::CreditCash(int amount) {
+  SaveEarnings(amount);
+  StoreCash(money::Add(money::StoredCash(), amount));
+}
 
 std::string MainMenuCamera::FormatNumber(int x) const { return money::FormatNumber(x, language); }
 

@@ -5,7 +5,7 @@
 //                          their fixed orders, popup chain, quit question, always-drawn layer, fades,
 //                          Back key, banners
 //   lobby_startup.cpp      the scene-start sequence
-//   lobby_money.cpp        money text, cash report, day earnings and the graph series
+//   lobby_money.cpp        the one change of the balance, money text, cash report, day earnings and the graph series
 //   flight.cpp             play, the to-the-table screen and the camera's swing and flight
 //   main_screen.cpp        the main screen with the play chip and its lights
 //   earned_bonus.cpp       the one bonus credit, the earned-bonus popup and the video bonus
@@ -77,7 +77,7 @@ class MainMenuCamera : public engine::Behaviour {
   std::string moneyUnit = "$";         // "$", "*" in Turkish
   int gameStartCount = 0;              // stored "GameStartCount" at scene start
   int currentLevel = 1;                // player level (stored "Level" from scene start)
-  int currentCash = 0;                 // copy of stored "Cash", refreshed after every change the lobby makes
+  int currentCash = 0;                 // the balance every label shows: stored "Cash" at the start and after each StoreCash
   int contributorFactor = 10;          // bonus factor
   engine::DateTime moment;             // local date and time at scene start
   bool scrollBarSet = false;           // false until the first GUI pass has run
@@ -252,7 +252,8 @@ class MainMenuCamera : public engine::Behaviour {
   // [SECTION] Bonuses: earned, daily, spin, bonuses screen
   // ---------------------------------------------------------------------------------------------
   static constexpr int kVideoBonusBase = 500;       // the video bonus's base
-  static constexpr int kInstallBonusBase = 10000;   // the install reward's base, the one not multiplied by the games count
+  static constexpr int kInstallBonusBase = 10000;   // the install reward's base
+  enum class Bonus { Spin, Video, Install };        // the bonus GiveBonus pays; only the install reward ignores the games count
   int earnedBonusAmount = 0;           // the amount of the last credit, shown in the earned-bonus popup
   bool showInstallTip = false;         // some of the maker's other apps are missing: show the other-games item
   float lastAngSpeed = 0;              // free-spin speed in degrees per frame; positive turns clockwise
@@ -264,7 +265,7 @@ class MainMenuCamera : public engine::Behaviour {
   // The box grown about its middle until its text, wrapped at the box's width, fits inside; never smaller.
   static engine::Rect BoxAroundText(const engine::GUIStyle& style, const std::string& text, engine::Rect box);
   engine::RectOffset MessagePadding() const;   // the bonus messages' inner margin, keeping their text off the frame
-  int BonusAmount(int baseBonus) const;   // what GiveBonus credits for a base, held at the 32-bit limits
+  int BonusAmount(Bonus bonus, int baseBonus) const;   // what GiveBonus credits for this bonus and base, held at the 32-bit limits
   void EndSpinBonus();                 // credits the counted spin bonus and restarts the wait
   // 1 when (fwd x targetDir) points along up, -1 when against it, 0 otherwise.
   static int AngleDir(engine::Vector3 fwd, engine::Vector3 targetDir, engine::Vector3 up);
@@ -361,6 +362,11 @@ class MainMenuCamera : public engine::Behaviour {
   void DrawBanners(engine::Rect at);   // the banner due, in styleNotification, at a screen's own place
 
   // Money, cash report and day earnings.
+  // The one change of the balance: stored "Cash" := cash, read back into `currentCash`, reported
+  // (SendInfo) and committed at once with every key written before it, so a kill at any later moment
+  // keeps what the screen shows.
+  void StoreCash(int cash);
+  void CreditCash(int amount);         // StoreCash of the balance plus amount, booked on today's earnings
   std::string FormatNumber(int x) const;
   void SendInfo();
   void SaveEarnings(int val);
@@ -373,10 +379,12 @@ class MainMenuCamera : public engine::Behaviour {
   void PlayShuffleSound();             // the object tagged "ShuffleSound", made from its template when absent
 
   // Bonuses.
-  void GiveBonus(int amount);          // the one credit of every bonus but the daily one
+  void GiveBonus(Bonus bonus, int baseBonus);   // the one credit of every bonus but the daily one, and its popup
   engine::Routine WaitAndPlaySound();  // the ding one frame later
   void OnVideoFinished(bool rewarded); // the video bonus
   void DailyBonusAtStart();            // the daily-bonus decision of the scene start
+  void CollectDailyBonus();            // COLLECT: the bonus credited, or a nearly empty balance replaced by it
+  void DismissDailyBonus();            // DISMISS: the bonus forfeited, a balance below 100 topped up to 100
   void CheckSpecialDay();              // today's special day, if any
   virtual engine::Routine CheckSpinBonus();   // the three-hour spin-bonus countdown, one tick a second
   void CheckGames();                   // games count and first-find install rewards

@@ -141,11 +141,13 @@ void MainMenuCamera::UpdateChipGlow() {
 }
 
 void MainMenuCamera::EndSpinBonus() {
-  GiveBonus(spinBonus);
+  // The new wait is written before the credit, which commits both: a killed program never pays one
+  // spin twice.
+  engine::PlayerPrefs::SetString(lobby_keys::SpinBonusTime, engine::DateTime::Now().Format(lobby_keys::SpinBonusTimePattern));
+  GiveBonus(Bonus::Spin, spinBonus);
   spinBonus = 0;
   spinBonusFactor = 1;
   spinBonusAvailable = false;
-  engine::PlayerPrefs::SetString(lobby_keys::SpinBonusTime, engine::DateTime::Now().Format(lobby_keys::SpinBonusTimePattern));
   if (auto* reminders = GetComponent<LocalNotificationScript>()) reminders->ScheduleSpinBonusNotification(kSpinBonusWaitSeconds);
   engine::StartCoroutine(this, CheckSpinBonus());
 }

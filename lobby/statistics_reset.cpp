@@ -75,11 +75,9 @@ void MainMenuCamera::ResetStatistics() {
     // The graph's week is written flat; older day keys are left alone.
     const engine::DateTime today = engine::DateTime::Now();
     for (int d = 0; d < kGraphDays; ++d) PlayerPrefs::SetInt(engine::DayKey(today.AddDays(-d)), 0);
-    GetGraphReady();
     DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::ResetCash, lobby_keys::ResetLabel, 1);
-    PlayerPrefs::SetInt(keys::Cash, kStartingCash);
-    currentCash = kStartingCash;
   }
+  const int cash = resetCash ? kStartingCash : money::StoredCash();
   if (resetLevel) {
     currentLevel = 1;
     PlayerPrefs::SetInt(keys::Level, 1);
@@ -88,8 +86,9 @@ void MainMenuCamera::ResetStatistics() {
   }
   resetStats = resetLevel = resetCash = false;
   ChangeStage(kStageStatistics);
-  // Raises "HighestCash" to the balance: after a statistics reset the best balance is the balance.
-  money::SendInfo();
+  // The whole reset is committed with the balance, and the report raises "HighestCash" to it: after a
+  // statistics reset the best balance is the balance.
+  StoreCash(cash);
   GetGraphReady();
 }
 

@@ -149,7 +149,8 @@ void Deck::LevelStep() {
     int64_t bonus = BonusBase(*this) * 100;
     cash = money::Add(cash, bonus);
     SaveEarnings();
-    PlayerPrefs::SetInt(keys::Cash, cash);   // stored with the credit: a quit before the next deal keeps it
+    PlayerPrefs::SetInt(keys::Cash, cash);
+    PlayerPrefs::Save();   // committed with the credit and the new level: a kill before the next deal keeps them
     levelOnScreenLabel = Compose(kLevelBonus, language, level, engine::Culture::FormatN0(money::Saturate(bonus)));
   }
 }
@@ -182,6 +183,7 @@ void Deck::Restart() {
   engine::StartCoroutine(this, ResetAll());
   levelOnScreenLabel = Compose(kRestartBonus, language, level, FormatNumber(cash));
   levelOnScreenSecs = 4;
+  PlayerPrefs::Save();   // the restart bonus and the lost round it counts, in one commit
 }
 
 // ---- the video bonus ----
@@ -205,6 +207,7 @@ void Deck::OnVideoFinished(bool adWasShown) {
   cash = money::Add(cash, bonus);
   SaveEarnings();
   PlayerPrefs::SetInt(keys::Cash, cash);
+  PlayerPrefs::Save();   // the credit and the watch count, in one commit
   bankrupt = false;
   levelOnScreenSecs = 4;
   levelOnScreenLabel = VideoText(language, FormatNumber(money::Saturate(bonus)));

@@ -178,4 +178,7 @@ void Deck::Outcome() {
 
   roundInPlay = false;
   if (helpOn) AnalyzeSituation();
+  // The settled balance, the hand record and the round's counters reach the file in one commit, before
+  // the payout is shown.
+  PlayerPrefs::Save();
 }

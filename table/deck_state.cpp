@@ -255,6 +255,7 @@ bool Deck::CommitRound() {
   if (smallScript) smallScript->situation = 0;
   PlayerPrefs::SetInt(keys::Cash, cash);
   SendInfo();
+  PlayerPrefs::Save();   // the stakes taken are on disk before the cards show: a kill never undoes a round
   return true;
 }
 
@@ -273,6 +274,7 @@ void Deck::LeaveTable() {
   SendInfo();
   // The last round's change of points reaches storage here too, or it would be lost with the visit.
   PlayerPrefs::SetInt(keys::Points, engine::Mathf::RoundToInt(points));
+  PlayerPrefs::Save();   // the visit's last balance and points, in one commit before the lobby loads
   engine::SceneManager::LoadScene(shell_names::MainMenuScene);
 }
 

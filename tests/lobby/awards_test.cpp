@@ -71,7 +71,7 @@ TEST_F(AwardsTest, WaysOut) {
 }
 
 TEST_F(AwardsTest, TheBalanceRisesFromBelowTheScreen) {
-  Store("Cash", 1234567);
+  lobby->currentCash = 1234567;   // the balance every lobby label draws
   lobby->moneyOffset = 0;
   Show(MainMenuCamera::kStageAwards);
   const engine::DrawItem* balance = Text("1,234,567");

@@ -44,18 +44,21 @@ class EarnedBonusTallScreenTest : public EarnedBonusTest {
 };
 
 TEST_F(EarnedBonusTest, CreditsBaseTimesLevelFactorAndGamesCountExceptTheInstallReward) {
+  using Bonus = MainMenuCamera::Bonus;
   struct Case {
+    Bonus bonus;
     int level, gameCount, base, expected;
   };
   const Case cases[] = {
-      {3, 2, 500, 30000},        // the video bonus: 500 x 3 x 10 x 2
-      {3, 2, 10000, 300000},     // the install reward ignores the games count
-      {3, 2, 40, 2400},          // a spin of four ticks
-      {1, 1, 500, 5000},
-      {1, 4, 10000, 100000},
-      {100, 4, 500, 2000000},
-      {100, 3, 10, 30000},
-      {1000000, 4, 500, INT_MAX},   // held at the 32-bit limit instead of wrapping
+      {Bonus::Video, 3, 2, 500, 30000},        // the video bonus: 500 x 3 x 10 x 2
+      {Bonus::Install, 3, 2, 10000, 300000},   // the install reward ignores the games count
+      {Bonus::Spin, 3, 2, 40, 2400},           // a spin of four ticks
+      {Bonus::Spin, 3, 2, 10000, 600000},      // a spin of 1000 ticks is a spin, whatever its amount
+      {Bonus::Video, 1, 1, 500, 5000},
+      {Bonus::Install, 1, 4, 10000, 100000},
+      {Bonus::Video, 100, 4, 500, 2000000},
+      {Bonus::Spin, 100, 3, 10, 30000},
+      {Bonus::Video, 1000000, 4, 500, INT_MAX},   // held at the 32-bit limit instead of wrapping
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + ", games " + std::to_string(c.gameCount) + ", base " +
@@ -63,7 +66,7 @@ TEST_F(EarnedBonusTest, CreditsBaseTimesLevelFactorAndGamesCountExceptTheInstall
     SetInt(shell_keys::Cash, 1000);
     lobby->currentLevel = c.level;
     DataScript::gameCount = c.gameCount;
-    lobby->GiveBonus(c.base);
+    lobby->GiveBonus(c.bonus, c.base);
     EXPECT_EQ(Int(shell_keys::Cash), money::Add(1000, c.expected));
     EXPECT_EQ(lobby->earnedBonusAmount, c.expected);
     EXPECT_EQ(lobby->currentCash, Int(shell_keys::Cash));
@@ -73,7 +76,7 @@ TEST_F(EarnedBonusTest, CreditsBaseTimesLevelFactorAndGamesCountExceptTheInstall
 
 TEST_F(EarnedBonusTest, ABalanceNearTheLimitStaysAtTheLimit) {
   SetInt(shell_keys::Cash, INT_MAX - 10);
-  lobby->GiveBonus(500);
+  lobby->GiveBonus(MainMenuCamera::Bonus::Video, 500);
   EXPECT_EQ(Int(shell_keys::Cash), INT_MAX);
 }
 
@@ -81,8 +84,8 @@ TEST_F(EarnedBonusTest, TwoCreditsInOneFrameAddUpAndThePopupShowsTheSecondWithTh
   lobby->currentLevel = 2;
   DataScript::gameCount = 1;
   const int reportsAtStart = Events("Current Cash Amount");   // the start-up reports the balance once
-  lobby->GiveBonus(10000);   // an install reward: 200,000 chips at this level
-  lobby->GiveBonus(10);      // a spin bonus: 200 chips at this level
+  lobby->GiveBonus(MainMenuCamera::Bonus::Install, 10000);   // an install reward: 200,000 chips at this level
+  lobby->GiveBonus(MainMenuCamera::Bonus::Spin, 10);         // a spin bonus: 200 chips at this level
   EXPECT_EQ(Int(shell_keys::Cash), 1000 + 200000 + 200);
   EXPECT_EQ(Int(Today().c_str()), 200000 + 200);   // both booked on today's earnings
   EXPECT_EQ(Events("Earned Bonus Amount"), 2);
@@ -98,7 +101,7 @@ TEST_F(EarnedBonusTest, TwoCreditsInOneFrameAddUpAndThePopupShowsTheSecondWithTh
 }
 
 TEST_F(EarnedBonusTest, OkClosesThePopupOnItsFirstPassBeforeItHasFadedIn) {
-  lobby->GiveBonus(500);
+  lobby->GiveBonus(MainMenuCamera::Bonus::Video, 500);
   harness.Frame();
   ASSERT_LT(lobby->alphaEarnedBonus, 0.5f);
   PressStyle("styleYes");
@@ -108,11 +111,11 @@ TEST_F(EarnedBonusTest, OkClosesThePopupOnItsFirstPassBeforeItHasFadedIn) {
 }
 
 TEST_F(EarnedBonusTest, TheChipsFallWhileThePopupIsOnTopAndACreditMeanwhileKeepsTheirClock) {
-  lobby->GiveBonus(500);
+  lobby->GiveBonus(MainMenuCamera::Bonus::Video, 500);
   harness.Run(1);
   const float clock = lobby->bonusOnScreenTime;
   EXPECT_NEAR(clock, 0.5f + 1.5f, 0.05f);
-  lobby->GiveBonus(500);
+  lobby->GiveBonus(MainMenuCamera::Bonus::Video, 500);
   harness.Frame();
   EXPECT_GT(lobby->bonusOnScreenTime, clock);   // the chips do not fall again
   lobby->gdprOnScreen = true;                    // an earlier popup covers it: the clock is held
@@ -122,7 +125,7 @@ TEST_F(EarnedBonusTest, TheChipsFallWhileThePopupIsOnTopAndACreditMeanwhileKeeps
 
 TEST_F(EarnedBonusTest, TurkishWritesTheStarAfterBothNumbersAndNoDollar) {
   lobby->language = 0;
-  lobby->GiveBonus(500);
+  lobby->GiveBonus(MainMenuCamera::Bonus::Video, 500);
   harness.Frames(2);
   const engine::DrawItem* text = Text("kazandın");
   ASSERT_NE(text, nullptr);

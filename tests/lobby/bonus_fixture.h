@@ -78,6 +78,12 @@ class BonusTest : public ::testing::Test {
   // What the last repaint drew.
   static const engine::DrawItem* Text(const std::string& text) { return engine::GUI::FindText(text); }
   static const engine::DrawItem* Style(const std::string& name) { return engine::GUI::FindByStyle(name); }
+  // The item whose plain text is exactly this.
+  static const engine::DrawItem* Exact(const std::string& text) {
+    for (const engine::DrawItem& item : engine::GUI::LastDisplayList().items)
+      if (item.plainText == text) return &item;
+    return nullptr;
+  }
 
   // Presses the centre of a drawn control as a finger would, and lets the next frame draw the result.
   void Press(const engine::DrawItem* item) {

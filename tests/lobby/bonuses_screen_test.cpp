@@ -2,6 +2,7 @@
 #include "engine/culture/culture.h"
 #include "table/money_text.h"
 #include "tests/lobby/bonus_fixture.h"
+#include "tests/lobby/sent_events.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(BonusesScreenTest, TheVideoButtonShowsAVideoOrSaysWhyNot) {
   PressStyle("styleSponsor");   // offline: no video asked for
   EXPECT_EQ(ads->showCount, 0);
   EXPECT_GT(lobby->noConnectionTimer, 2.5f);
-  EXPECT_EQ(Events("Watch Request (Main Menu)"), 1);
+  EXPECT_EQ(SentEvents(*analytics, "Watch Request (Main Menu)"), (Sent{{"Monetization Event", "Main Menu Bonus", 1}}));
 
   Online();
   ads->available = false;
@@ -155,8 +156,8 @@ TEST_F(BonusesScreenTest, TheSocialItemsOpenTheirPagesAndNeverPay) {
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0], "https://social.example.com/like");
   EXPECT_EQ(opened[1], "https://social.example.com/follow");
-  EXPECT_EQ(Events("Facebook Like"), 2);
-  EXPECT_EQ(Events("Twitter Follow"), 1);
+  EXPECT_EQ(SentEvents(*analytics, "Facebook Like"), (Sent(2, {"Social Event", "Main Menu Bonus", 1})));
+  EXPECT_EQ(SentEvents(*analytics, "Twitter Follow"), (Sent{{"Social Event", "Main Menu Bonus", 1}}));
   EXPECT_EQ(Int(shell_keys::Cash), 1000);
 }
 

@@ -1,6 +1,7 @@
 // The daily bonus: when it is due, how large it is, its popup's two buttons and the tip of the day.
 #include "table/money_text.h"
 #include "tests/lobby/bonus_fixture.h"
+#include "tests/lobby/sent_events.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ class DailyBonusTest : public BonusTest {
     harness.Frames(2);
   }
   bool PopupShown() { return Style("styleNo") != nullptr && lobby->bonusTextOnScreen; }
-  // The item whose plain text is exactly this.
-  static const engine::DrawItem* Exact(const std::string& text) {
-    for (const engine::DrawItem& item : engine::GUI::LastDisplayList().items)
-      if (item.plainText == text) return &item;
-    return nullptr;
-  }
 
   // In every language, on an ordinary day, a Friday and a special day of a high level, the message keeps
   // off its box's frame, the box keeps below the landed chips and above the buttons, and the install tip
@@ -221,7 +216,9 @@ TEST_F(DailyBonusTest, EachLanguageCaptionsItsButtonsUnderThem) {
     SCOPED_TRACE(c.language);
     DecideOn({2026, 3, 14}, c.language, 1);
     harness.Frame();
-    const struct { const char* caption; const char* button; } pairs[] = {{c.collect, "styleYes"}, {c.dismiss, "styleNo"}};
+    const struct {
+      const char *caption, *button;
+    } pairs[] = {{c.collect, "styleYes"}, {c.dismiss, "styleNo"}};
     for (const auto& p : pairs) {
       const engine::DrawItem* caption = Exact(p.caption);
       const engine::DrawItem* button = Style(p.button);
@@ -318,7 +315,7 @@ TEST_F(DailyBonusTest, TheInstallTipBarOpensTheOtherGamesPageOrRaisesTheNoConnec
   Press(Style("styleWhite"));
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], "https://games.example.com/maker");
-  EXPECT_EQ(Events("Download Other App"), 2);
+  EXPECT_EQ(SentEvents(*analytics, "Download Other App"), (Sent(2, {"Monetization Event", "Main Menu Bonus", 1})));
   EXPECT_TRUE(lobby->bonusTextOnScreen);   // the bar leaves the popup up
 }
 

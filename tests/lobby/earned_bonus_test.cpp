@@ -4,6 +4,7 @@
 #include "table/money.h"
 #include "table/money_text.h"
 #include "tests/lobby/bonus_fixture.h"
+#include "tests/lobby/sent_events.h"
 
 namespace {
 
@@ -83,13 +84,17 @@ TEST_F(EarnedBonusTest, ABalanceNearTheLimitStaysAtTheLimit) {
 TEST_F(EarnedBonusTest, TwoCreditsInOneFrameAddUpAndThePopupShowsTheSecondWithTheFinalBalance) {
   lobby->currentLevel = 2;
   DataScript::gameCount = 1;
-  const int reportsAtStart = Events("Current Cash Amount");   // the start-up reports the balance once
+  const size_t reportsAtStart = SentEvents(*analytics, "Current Cash Amount").size();   // the start-up reports once
   lobby->GiveBonus(MainMenuCamera::Bonus::Install, 10000);   // an install reward: 200,000 chips at this level
   lobby->GiveBonus(MainMenuCamera::Bonus::Spin, 10);         // a spin bonus: 200 chips at this level
   EXPECT_EQ(Int(shell_keys::Cash), 1000 + 200000 + 200);
   EXPECT_EQ(Int(Today().c_str()), 200000 + 200);   // both booked on today's earnings
-  EXPECT_EQ(Events("Earned Bonus Amount"), 2);
-  EXPECT_EQ(Events("Current Cash Amount"), reportsAtStart + 2);   // one cash report per credit
+  EXPECT_EQ(SentEvents(*analytics, "Earned Bonus Amount"),
+            (Sent{{"Monetization Event", "Bonus", 200000}, {"Monetization Event", "Bonus", 200}}));
+  const Sent reports = SentEvents(*analytics, "Current Cash Amount");
+  ASSERT_EQ(reports.size(), reportsAtStart + 2) << "one cash report per credit";
+  EXPECT_EQ(reports[reportsAtStart], (SentEvent{"Cash", "Cash", 1000 + 200000}));
+  EXPECT_EQ(reports[reportsAtStart + 1], (SentEvent{"Cash", "Cash", 1000 + 200000 + 200}));
   ASSERT_TRUE(lobby->dingSound->clip && !lobby->dingSound->clip->empty());
   EXPECT_FALSE(lobby->dingSound->isPlaying());    // the ding waits for the next frame's routines
   harness.Frames(2);
@@ -104,9 +109,12 @@ TEST_F(EarnedBonusTest, OkClosesThePopupOnItsFirstPassBeforeItHasFadedIn) {
   lobby->GiveBonus(MainMenuCamera::Bonus::Video, 500);
   harness.Frame();
   ASSERT_LT(lobby->alphaEarnedBonus, 0.5f);
+  lobby->alpha = 1.2f;   // the screen underneath had faded in
   PressStyle("styleYes");
   EXPECT_FALSE(lobby->earnedBonus);
   EXPECT_EQ(lobby->alphaEarnedBonus, 0);
+  EXPECT_LT(lobby->alpha, 0.2f) << "the screen underneath fades in again";
+  EXPECT_TRUE(lobby->chachingSound->isPlaying());
   EXPECT_EQ(Text("You earned"), nullptr);
 }
 
@@ -134,13 +142,36 @@ TEST_F(EarnedBonusTest, TurkishWritesTheStarAfterBothNumbersAndNoDollar) {
   EXPECT_NE(text->plainText.find("Bakiye: " + money::FormatNumber(6000, lobby->language) + " *"), std::string::npos) << text->plainText;
 }
 
+TEST_F(EarnedBonusTest, TheEnglishAndSpanishTextsPutTheDollarBeforeBothNumbers) {
+  const struct {
+    int language;
+    const char *head, *middle;   // before the amount and before the balance
+  } cases[] = {
+      {1, "Congrats!\n\nYou earned $", "!\nBalance: $"},
+      {2, "¡Felicidades!\nTe ganaste $", ".\nTu Saldo: $"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    SetInt(shell_keys::Cash, 1000);
+    lobby->language = c.language;
+    lobby->GiveBonus(MainMenuCamera::Bonus::Video, 500);
+    harness.Frames(2);
+    const std::string expected =
+        c.head + money::FormatNumber(5000, c.language) + c.middle + money::FormatNumber(6000, c.language);
+    EXPECT_NE(Exact(expected), nullptr) << expected;
+  }
+}
+
 TEST_F(EarnedBonusTest, AFinishedVideoCountsTheWatchPaysTheVideoBonusAndReportsBacker) {
   games->signedIn = true;
   lobby->currentLevel = 2;
   lobby->timeText = "01:02:03";
   lobby->gameObject()->SendMessage(shell_names::OnVideoFinishedMessage, true);
   EXPECT_EQ(Int(keys::TotalWatchCount), 1);
-  EXPECT_EQ(Events("Ad Watched / Game Time: 1 / 01:02:03"), 1);
+  EXPECT_EQ(SentEvents(*analytics, "Ad Watched / Game Time: 1 / 01:02:03"),
+            (Sent{{"Monetization Event", "Ad View : HeyZap", 1}}));
+  EXPECT_EQ(SentEvents(*analytics, "Earned Bonus Amount"),
+            (Sent{{"Monetization Event", "Bonus", 500 * 2 * 10}}));
   EXPECT_EQ(Int(shell_keys::Cash), 1000 + 500 * 2 * 10);
   EXPECT_EQ(Int(shell_keys::WatchedAd), 1);
   ASSERT_FALSE(games->reports.empty());

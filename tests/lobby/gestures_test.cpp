@@ -1,5 +1,7 @@
 // The lobby's touches: page swipes and edge taps, the carousels' bounds and highlights, the about
 // screen's scroll, and the values the frame moves on its own.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tests/lobby/bonus_fixture.h"
@@ -75,6 +77,25 @@ TEST_F(GesturesTest, TheStatisticsPagesTurnWithAFastSwipeAtAnyHeight) {
   EXPECT_EQ(lobby->graphOffsetTarget, 1);
   Swipe(0.5f * W(), 0.95f * H(), 0.05f * H());
   EXPECT_EQ(lobby->graphOffsetTarget, 0);
+}
+
+TEST_F(GesturesTest, TheStatisticsPagesAskForAFasterSwipeThanTheOtherPages) {
+  struct Case {
+    float speed;   // in H per second, to the left
+    int page;
+  };
+  const Case cases[] = {{1.4f, 0}, {1.6f, 1}};   // between the 1.25 H of the other pages and 1.5 H; above it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    lobby->stage = MainMenuCamera::kStageStatistics;
+    lobby->graphOffsetTarget = 0;
+    Swipe(0.5f * W(), 0.5f * H(), -c.speed * H() / 60);   // one frame is 1/60 s
+    EXPECT_EQ(lobby->graphOffsetTarget, c.page);
+  }
+  lobby->stage = MainMenuCamera::kStageHowToPlay;
+  lobby->howToStepTarget = 2;
+  Swipe(0.5f * W(), 0.5f * H(), -1.4f * H() / 60);
+  EXPECT_EQ(lobby->howToStepTarget, 3) << "the same swipe turns a how-to page";
 }
 
 TEST_F(GesturesTest, MovesWithNoTimeStepHaveNoSpeedAndTurnNothing) {
@@ -181,6 +202,53 @@ TEST_F(GesturesTest, TheMoneyLineSlidesInAgainEveryTimeTheBonusesScreenOpens) {
   lobby->ChangeStage(MainMenuCamera::kStageBonuses);
   harness.Frame();
   EXPECT_LT(lobby->moneyOffset, 0.2f);
+}
+
+TEST_F(GesturesTest, EachRainWaitsBehindEveryPopupBeforeItsOwn) {
+  using Flag = bool MainMenuCamera::*;
+  using M = MainMenuCamera;
+  struct Rain {
+    const char* name;
+    Flag popup;
+    float M::*clock;
+    std::array<bool, 5> M::*sounds;
+  };
+  const Rain earned{"earned bonus", &M::earnedBonus, &M::bonusOnScreenTime, &M::chipSound};
+  const Rain daily{"daily bonus", &M::bonusTextOnScreen, &M::dailyBonusOnScreenTime, &M::chipSoundBonus};
+  struct Case {
+    const Rain& rain;
+    const char* other;
+    Flag up;
+    bool holds;
+  };
+  const Case cases[] = {
+      {earned, "consent", &M::gdprOnScreen, true},
+      {earned, "Wrenfield invitation", &M::showWrenfieldScreen, true},
+      {earned, "Tallowin invitation", &M::showTallowinScreen, true},
+      {earned, "daily bonus", &M::bonusTextOnScreen, true},
+      {daily, "consent", &M::gdprOnScreen, true},
+      {daily, "Wrenfield invitation", &M::showWrenfieldScreen, true},
+      {daily, "Tallowin invitation", &M::showTallowinScreen, true},
+      {daily, "rating, later in the chain", &M::rateOnScreen, false},
+      {daily, "earned bonus, later in the chain", &M::earnedBonus, false},
+      {daily, "fairness note, later in the chain", &M::disclaimer2OnScreen, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.rain.name) + " with the " + c.other);
+    lobby->*c.rain.popup = true;
+    harness.Run(2);   // every chip of the rain has landed and sounded
+    ASSERT_GT(lobby->*c.rain.clock, 2.5f);
+    lobby->*c.up = true;
+    harness.Frame();
+    if (c.holds) {
+      EXPECT_EQ(lobby->*c.rain.clock, 0.5f);
+      EXPECT_EQ(std::count(std::begin(lobby->*c.rain.sounds), std::end(lobby->*c.rain.sounds), true), 0);
+    } else {
+      EXPECT_GT(lobby->*c.rain.clock, 2.5f);
+    }
+    lobby->*c.rain.popup = lobby->*c.up = false;
+    harness.Frame();
+  }
 }
 
 TEST_F(GesturesTest, TheDailyRainRunsOnlyWhileItsPopupIsOnTop) {

@@ -105,6 +105,31 @@ TEST_F(InvitationsTest, YesOpensAndClosesNoOnlyCloses) {
   }
 }
 
+TEST_F(InvitationsTest, EveryButtonActsBeforeThePopupHasFadedIn) {
+  Reachable(true);
+  const struct {
+    bool wrenfield;
+    const char* press;
+    size_t links;
+    bool closes;
+  } cases[] = {
+      {true, "wrenfieldIcon", 1, false}, {false, "tallowinIcon", 1, false}, {true, "styleYes", 1, true},
+      {false, "styleYes", 1, true},      {true, "styleNo", 0, true},        {false, "styleNo", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.wrenfield ? "wrenfield " : "tallowin ") + c.press);
+    opened.clear();
+    Invite(c.wrenfield);
+    lobby->alpha = 0;
+    (c.wrenfield ? lobby->alphaWrenfieldScreen : lobby->alphaTallowinScreen) = 0.1f;
+    harness.Frame();
+    PressStyle(c.press);
+    ASSERT_LT(lobby->alpha, 0.8f);
+    EXPECT_EQ(opened.size(), c.links);
+    EXPECT_EQ(c.wrenfield ? lobby->showWrenfieldScreen : lobby->showTallowinScreen, !c.closes);
+  }
+}
+
 TEST_F(InvitationsTest, EnglishDoublesWithOneGameAndMultipliesWithMore) {
   const struct {
     int gameCount;

@@ -4,6 +4,7 @@
 #include "engine/culture/culture.h"
 #include "engine/time/time.h"
 #include "tests/lobby/lobby_fixture.h"
+#include "tests/lobby/sent_events.h"
 
 using namespace engine;
 
@@ -114,7 +115,7 @@ TEST_F(LobbyMoneyTest, CashReportRaisesTheHighestAndReportsItWhenSignedIn) {
     analytics->events.clear();
     lobby->SendInfo();
     EXPECT_EQ(IntOf("HighestCash"), c.expectedHighest);
-    EXPECT_EQ(EventCount("Current Cash Amount"), 1);
+    EXPECT_EQ(SentEvents(*analytics, "Current Cash Amount"), (Sent{{"Cash", "Cash", c.cash}}));
     ASSERT_EQ(games->reports.size(), c.signedIn ? 1u : 0u);
     if (c.signedIn) {
       EXPECT_EQ(games->reports[0].name, "chips");

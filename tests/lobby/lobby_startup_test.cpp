@@ -5,6 +5,7 @@
 #include "shell/fade_black.h"
 #include "shell/local_notification_script.h"
 #include "tests/lobby/lobby_fixture.h"
+#include "tests/lobby/sent_events.h"
 
 using namespace engine;
 
@@ -50,8 +51,9 @@ TEST_F(LobbyStartUpTest, FirstLaunchEndsInTheLobbyWithItsStartKeys) {
   };
   for (const auto& e : expected) EXPECT_EQ(Int(e.key), e.value) << e.key;
   EXPECT_EQ(DataScript::gameCount, 1);
-  EXPECT_EQ(EventCount("New Install"), 1);
-  EXPECT_EQ(EventCount("Current Cash Amount"), 1) << "the balance is reported once at the start";
+  EXPECT_EQ(SentEvents(*analytics, "New Install"), (Sent{{"Android Install Event", "Install", 1}}));
+  EXPECT_EQ(SentEvents(*analytics, "Current Cash Amount"), (Sent{{"Cash", "Cash", Int("Cash")}}))
+      << "the balance is reported once at the start";
 }
 
 TEST_F(LobbyStartUpTest, StartKeysKeepStoredValuesAndTheTipMovesOncePerDay) {
@@ -143,8 +145,9 @@ TEST_F(LobbyStartUpTest, AtMostOneInvitationAfterTenMinutesAtTheTable) {
     EXPECT_EQ(lobby->showWrenfieldScreen, c.wrenfield) << c.name;
     EXPECT_EQ(lobby->showTallowinScreen, c.tallowin) << c.name;
     EXPECT_EQ(Int("TallowinScreenShown"), c.tallowin ? 1 : 0) << c.name;
-    EXPECT_EQ(EventCount("View Wrenfield Screen"), c.wrenfield ? 1 : 0) << c.name;
-    EXPECT_EQ(EventCount("View Corvelle Screen"), c.tallowin ? 1 : 0) << c.name;
+    const Sent viewed{{"Monetization Event", "View Item", 1}};
+    EXPECT_EQ(SentEvents(*analytics, "View Wrenfield Screen"), c.wrenfield ? viewed : Sent{}) << c.name;
+    EXPECT_EQ(SentEvents(*analytics, "View Corvelle Screen"), c.tallowin ? viewed : Sent{}) << c.name;
     EXPECT_EQ(Int("JustStarted"), 0);
   }
 }
@@ -261,7 +264,8 @@ TEST_F(LobbyStartUpTest, TheTipsOfTheDayAreTheLanguagesOwn) {
   // Every other language has its own seventeen; the second sends the player to the shop by the caption
   // its button shows; only Turkish repeats the history tip at entry 15.
   const struct { int language; const char* shop; } others[] = {
-      {0, "DÜKKAN"}, {2, "TIENDA"}, {3, "LOJA"}, {4, "BOUTIQUE"}, {5, "МАГАЗИН"}, {6, "商店"}, {7, "ショップ"},
+      {0, "DÜKKAN"},  {2, "TIENDA"}, {3, "LOJA"},     {4, "BOUTIQUE"},
+      {5, "МАГАЗИН"}, {6, "商店"},   {7, "ショップ"},
   };
   for (const auto& o : others) {
     SCOPED_TRACE(o.language);

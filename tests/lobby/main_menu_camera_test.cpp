@@ -4,6 +4,7 @@
 
 #include "engine/loop/loop.h"
 #include "tests/lobby/lobby_fixture.h"
+#include "tests/lobby/sent_events.h"
 
 using namespace engine;
 
@@ -232,7 +233,7 @@ TEST_F(LobbyFrameTest, EarnChipsButtonOnlyOnTheMainScreenOpensBonuses) {
   EXPECT_EQ(lobby->stage, MainMenuCamera::kStageBonuses);
   EXPECT_EQ(IntOf("bonusesCheckedOut120"), 1);
   EXPECT_TRUE(lobby->bonusesCheckedOut);
-  EXPECT_EQ(EventCount("View Bonus Screen"), 1);
+  EXPECT_EQ(SentEvents(*analytics, "View Bonus Screen"), (Sent{{"Monetization Event", "Bonus Screen", 1}}));
 }
 
 TEST_F(LobbyFrameTest, LandedRainChipsFormARaggedStackAndSoundOnce) {

@@ -1,6 +1,7 @@
 // The main lobby screen: its gated buttons, the NEW! marks, the spin bonus's amount, the countdown's
 // message, the chip's lights and the edge glow.
 #include "tests/lobby/lobby_fixture.h"
+#include "tests/lobby/sent_events.h"
 
 using namespace engine;
 
@@ -48,7 +49,8 @@ TEST_F(MainScreenTest, HowToPlayOpensOnItsFirstPageWithItsPicturesLoaded) {
     const std::string path = "HowToPlay/howToStep" + std::to_string(i + 1);
     EXPECT_TRUE(PictureOfShape(pages[i]->normal.background, path, 0.67f / 0.447f));
   }
-  EXPECT_TRUE(PictureOfShape(lobby->styleDrawing->normal.background, "HowToPlay/corvelleDrawing", 0.536f / (0.51f * 0.632f)));
+  EXPECT_TRUE(
+      PictureOfShape(lobby->styleDrawing->normal.background, "HowToPlay/corvelleDrawing", 0.536f / (0.51f * 0.632f)));
 }
 
 TEST_F(MainScreenTest, NewMarksShowUntilTheirScreenIsOpened) {
@@ -62,7 +64,7 @@ TEST_F(MainScreenTest, NewMarksShowUntilTheirScreenIsOpened) {
   EXPECT_EQ(marks, 2);
   PressStyle("styleShop");
   EXPECT_EQ(IntOf("shopCheckedOut120"), 1);
-  EXPECT_EQ(EventCount("View Shop"), 1);
+  EXPECT_EQ(SentEvents(*analytics, "View Shop"), (Sent{{"Monetization Event", "Shop", 1}}));
   EXPECT_EQ(lobby->alphaThemeClassic, 0);
   lobby->stage = MainMenuCamera::kStageMain;
   harness.Frame();

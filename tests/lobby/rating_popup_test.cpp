@@ -5,6 +5,7 @@
 #include "shell/asset_script.h"
 #include "table/table_keys.h"
 #include "tests/lobby/screens_fixture.h"
+#include "tests/lobby/sent_events.h"
 
 class RatingPopupTest : public LobbyScreensTest {
  protected:
@@ -60,6 +61,7 @@ TEST_F(RatingPopupTest, EnglishWaysOutSendTheirEvents) {
     PressStyle(c.press);
     ExpectClosedForGood();
     EXPECT_EQ(Events(c.action), (Pairs{{"Rating Event", c.label}}));
+    for (const SentEvent& sent : SentEvents(*analytics, c.action)) EXPECT_EQ(sent.value, 1) << c.action;
     EXPECT_EQ(lobby->errorText == thanks && lobby->errorOnScreenTimer > 2.9f, c.thanked);
     EXPECT_EQ(engine::Platform::StoreReviewRequestCount(), c.stars >= 4 && c.thanked ? 1 : 0);
     lobby->errorText.clear();
@@ -116,5 +118,33 @@ TEST_F(RatingPopupTest, EveryStepsTextKeepsAboveTheStarsButtonsAndField) {
     const engine::DrawItem* text = Text(c.words);
     ASSERT_NE(text, nullptr);
     EXPECT_LE(TextBottom(*text), TopOf({"styleStar", "styleYes", "styleTextField"}));
+  }
+}
+
+TEST_F(RatingPopupTest, NoButtonWaitsForAFadeIn) {
+  const struct {
+    int language, stars;   // stars chosen before the press (English only)
+    const char* press;
+    size_t nth;            // which control of that style
+    bool closes;           // else the press chooses a star
+  } cases[] = {
+      {1, 0, "styleStar", 2, false}, {1, 0, "styleNo", 0, true},  {1, 2, "styleYes", 0, true},
+      {1, 2, "styleNo", 0, true},    {1, 5, "styleYes", 0, true}, {1, 5, "styleNo", 0, true},
+      {4, 0, "styleYes", 0, true},   {4, 0, "styleNo", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " after " + std::to_string(c.stars) + " stars: " + c.press);
+    ShowRating(c.language);
+    if (c.stars > 0) ChooseStars(c.stars);
+    lobby->alpha = 0;        // the screen underneath has just changed
+    lobby->alphaRate = 0.1f;  // the popup itself is barely drawn yet
+    harness.Frame();
+    PressStyle(c.press, c.nth);
+    ASSERT_LT(lobby->alpha, 0.8f);
+    if (c.closes) {
+      ExpectClosedForGood();
+    } else {
+      EXPECT_EQ(lobby->userRating, 3);
+    }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/time/time.h"
 #include "tests/lobby/theme_screens_fixture.h"
+#include "tests/lobby/sent_events.h"
 
 // The round statistics a statistics reset writes 0 into ("TotalRound" goes to 1, "HighestCash" to the
 // balance through the cash report).
@@ -55,11 +56,6 @@ class StatisticsResetTest : public ThemeScreensTest {
     lobby->alpha = 0;   // neither answer waits for the fade
     PressStyle(answer);
   }
-  int Events(const std::string& action) const {
-    int n = 0;
-    for (const auto& e : analytics->events) n += e.name == action;
-    return n;
-  }
 };
 
 TEST_F(StatisticsResetTest, EachOptionPutsBackItsOwnGroup) {
@@ -91,7 +87,8 @@ TEST_F(StatisticsResetTest, EachOptionPutsBackItsOwnGroup) {
     EXPECT_EQ(Stored(DayKey(6)), c.cash ? 0 : 106) << what;
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(DayKey(6))) << what << ": written, not deleted";
     EXPECT_EQ(Stored(DayKey(7)), 107) << what << ": older days are left alone";
-    EXPECT_EQ(Events("Reset Cash"), c.cash ? 1 : 0) << what;
+    const Sent resetCash{{"Monetization Event", "Reset", 1}};
+    EXPECT_EQ(SentEvents(*analytics, "Reset Cash"), c.cash ? resetCash : Sent{}) << what;
 
     EXPECT_EQ(Stored("Level"), c.level ? 1 : 12) << what;
     EXPECT_EQ(Stored("HighestLevel"), c.level ? 1 : 14) << what;
@@ -100,7 +97,7 @@ TEST_F(StatisticsResetTest, EachOptionPutsBackItsOwnGroup) {
 
     // The cash report raises the best balance to the balance: after a statistics reset they are equal.
     EXPECT_EQ(Stored("HighestCash"), c.statistics ? Stored("Cash") : 90000) << what;
-    EXPECT_EQ(Events("Current Cash Amount"), 1) << what;
+    EXPECT_EQ(SentEvents(*analytics, "Current Cash Amount"), (Sent{{"Cash", "Cash", Stored("Cash")}})) << what;
   }
 }
 

@@ -122,6 +122,14 @@ TEST_F(StatisticsScreenTest, CashPageShowsNoBarForADayBelowOne) {
   EXPECT_NE(Exact("$50"), nullptr);
   EXPECT_NE(Text("C a s h"), nullptr);
   EXPECT_EQ(Text("E a r n i n g s"), nullptr);
+  // Today at the right, each earlier day 0.07 H further left (in the scaled panel), under its balance.
+  for (int daysAgo = 1; daysAgo <= 6; ++daysAgo) {
+    ASSERT_NE(Exact(Date(daysAgo)), nullptr) << daysAgo;
+    EXPECT_NEAR(Exact(Date(daysAgo - 1))->screenRect.center().x - Exact(Date(daysAgo))->screenRect.center().x,
+                0.07f * H * DataScript::scaleFactor, 1)
+        << daysAgo;
+  }
+  EXPECT_NEAR(Exact("$200")->screenRect.center().x, Exact(Date(0))->screenRect.center().x, 1) << "today's balance";
 }
 
 TEST_F(StatisticsScreenTest, WhileThePageSlidesBothPagesAreDrawn) {

@@ -75,15 +75,16 @@ void MainMenuCamera::UpdateFreeRunningValues() {
 }
 
 void MainMenuCamera::UpdateChipRainClocks() {
-  // A rain's clock runs only while its own popup is the one on top.
-  const bool coveredByEarlier = gdprOnScreen || showTallowinScreen || showWrenfieldScreen;
-  if (!earnedBonus || bonusTextOnScreen || coveredByEarlier) {
+  // A rain's clock runs only while its own popup is the one on top: behind an earlier popup of the chain
+  // its chips wait unseen at the top and its sunburst stays dark.
+  const Popup onTop = PopupOnTop();
+  if (onTop != Popup::EarnedBonus) {
     chipSound.fill(false);
     bonusOnScreenTime = 0.5f;
   } else {
     bonusOnScreenTime += 1.5f * Time::deltaTime;
   }
-  if (!bonusTextOnScreen || coveredByEarlier) {
+  if (onTop != Popup::DailyBonus) {
     chipSoundBonus.fill(false);
     dailyBonusOnScreenTime = 0.5f;
   } else {

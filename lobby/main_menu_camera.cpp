@@ -184,22 +184,32 @@ void MainMenuCamera::OnGUI() {
   DrawAlwaysLayer();
 }
 
+MainMenuCamera::Popup MainMenuCamera::PopupOnTop() const {
+  if (gdprOnScreen) return Popup::Consent;
+  if (showWrenfieldScreen) return Popup::Wrenfield;
+  if (showTallowinScreen) return Popup::Tallowin;
+  if (bonusTextOnScreen) return Popup::DailyBonus;
+  if (rateOnScreen) return Popup::Rating;
+  if (earnedBonus) return Popup::EarnedBonus;
+  if (disclaimer2OnScreen) return Popup::FairnessNote;
+  return Popup::None;
+}
+
 bool MainMenuCamera::DrawFirstPopupDue() {
-  if (gdprOnScreen) DrawConsentPopup();
-  else if (showWrenfieldScreen) DrawWrenfieldInvitation();
-  else if (showTallowinScreen) DrawTallowinInvitation();
-  else if (bonusTextOnScreen) DrawDailyBonusPopup();
-  else if (rateOnScreen) DrawRatingPopup();
-  else if (earnedBonus) DrawEarnedBonusPopup();
-  else if (disclaimer2OnScreen) DrawFairnessNote();
-  else return false;
+  switch (PopupOnTop()) {
+    case Popup::Consent: DrawConsentPopup(); break;
+    case Popup::Wrenfield: DrawWrenfieldInvitation(); break;
+    case Popup::Tallowin: DrawTallowinInvitation(); break;
+    case Popup::DailyBonus: DrawDailyBonusPopup(); break;
+    case Popup::Rating: DrawRatingPopup(); break;
+    case Popup::EarnedBonus: DrawEarnedBonusPopup(); break;
+    case Popup::FairnessNote: DrawFairnessNote(); break;
+    case Popup::None: return false;
+  }
   return true;
 }
 
-bool MainMenuCamera::AnyPopupUp() const {
-  return gdprOnScreen || showWrenfieldScreen || showTallowinScreen || bonusTextOnScreen || rateOnScreen ||
-         earnedBonus || disclaimer2OnScreen;
-}
+bool MainMenuCamera::AnyPopupUp() const { return PopupOnTop() != Popup::None; }
 
 void MainMenuCamera::HideScrollBars() {
   // Scroll areas of the lobby show no bar.
@@ -508,33 +518,40 @@ void MainMenuCamera::BackClick() {
 }
 
 void MainMenuCamera::Back() {
-  // Popups close first (the fairness note before any other, even while one covers it), then the screens
-  // go back; the consent popup cannot be closed with this key.
-  if (disclaimer2OnScreen) {
-    BackClick();
-    disclaimer2OnScreen = false;
-    engine::PlayerPrefs::SetInt(lobby_keys::DontShowDisclaimer2, 1);
-    alpha = 0;
-  } else if (showWrenfieldScreen) {
-    BackClick();
-    showWrenfieldScreen = false;
-    alpha = alphaWrenfieldScreen = 0;
-  } else if (showTallowinScreen) {
-    BackClick();
-    showTallowinScreen = false;
-    alpha = alphaTallowinScreen = 0;
-  } else if (bonusTextOnScreen) {
-    BackClick();
-    bonusTextOnScreen = false;   // closed without crediting anything
-    alpha = 0;
-  } else if (rateOnScreen) {
-    BackClick();
-    DeclineRating();
-  } else if (earnedBonus) {
-    BackClick();
-    earnedBonus = false;
-  } else {
-    BackFromStage();
+  // The key acts only on what the player sees: the popup on top closes, never one waiting behind it, and
+  // the consent popup takes no Back at all. With no popup up the screens go back.
+  switch (PopupOnTop()) {
+    case Popup::Consent: break;
+    case Popup::FairnessNote:
+      BackClick();
+      disclaimer2OnScreen = false;
+      engine::PlayerPrefs::SetInt(lobby_keys::DontShowDisclaimer2, 1);
+      alpha = 0;
+      break;
+    case Popup::Wrenfield:
+      BackClick();
+      showWrenfieldScreen = false;
+      alpha = alphaWrenfieldScreen = 0;
+      break;
+    case Popup::Tallowin:
+      BackClick();
+      showTallowinScreen = false;
+      alpha = alphaTallowinScreen = 0;
+      break;
+    case Popup::DailyBonus:
+      BackClick();
+      bonusTextOnScreen = false;   // closed without crediting anything
+      alpha = 0;
+      break;
+    case Popup::Rating:
+      BackClick();
+      DeclineRating();
+      break;
+    case Popup::EarnedBonus:
+      BackClick();
+      earnedBonus = false;
+      break;
+    case Popup::None: BackFromStage(); break;
   }
 }
 

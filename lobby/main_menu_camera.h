@@ -192,11 +192,14 @@ class MainMenuCamera : public engine::Behaviour {
   static void BoxAbove(const engine::Rect& box, float textBottom, const std::string& text, engine::GUIStyle& style);
   void SetLabelStyle(engine::TextAnchor anchor, int fontSize);     // earnChipLabel's alignment and size
   void RestoreLabelStyle();                         // earnChipLabel back to middle-left at H / 27
+  // The popups of the chain in the order they are drawn; the first whose flag is set is the one on screen.
+  enum class Popup { None, Consent, Wrenfield, Tallowin, DailyBonus, Rating, EarnedBonus, FairnessNote };
+  Popup PopupOnTop() const;                         // the popup drawn in this pass, or None
   bool AnyPopupUp() const;                          // a flag of the popup chain is set
-  void Back();                                      // what the Back key does, by the first matching row
+  void Back();                                      // what the Back key does: closes the popup on top, else leaves the screen
 
   // The frame's own steps.
-  bool DrawFirstPopupDue();                         // the first popup of the chain whose flag is set
+  bool DrawFirstPopupDue();                         // the popup on top, if any
   void HideScrollBars();                            // scroll areas show no bar
   void DrawLogo();
   void DrawGlowText();

@@ -131,6 +131,48 @@ TEST_F(EarnedBonusTest, TheChipsFallWhileThePopupIsOnTopAndACreditMeanwhileKeeps
   EXPECT_EQ(lobby->bonusOnScreenTime, 0.5f);
 }
 
+TEST_F(EarnedBonusTest, TheRainAndSunburstWaitBehindEveryEarlierPopupOfTheChain) {
+  struct Row {
+    const char* name;
+    bool MainMenuCamera::*flag;
+    bool waits;
+  };
+  const Row rows[] = {
+      {"consent", &MainMenuCamera::gdprOnScreen, true},
+      {"Wrenfield invitation", &MainMenuCamera::showWrenfieldScreen, true},
+      {"Tallowin invitation", &MainMenuCamera::showTallowinScreen, true},
+      {"daily bonus", &MainMenuCamera::bonusTextOnScreen, true},
+      {"rating prompt", &MainMenuCamera::rateOnScreen, true},
+      {"fairness note, drawn after the earned bonus", &MainMenuCamera::disclaimer2OnScreen, false},
+  };
+  // The chips of the rains drawn (the daily popup rains five of its own).
+  const auto rainChips = [] {
+    size_t n = 0;
+    for (const char* chip : {"styleRedChip", "styleBlueChip", "styleGreenChip"}) n += engine::GUI::FindAllByStyle(chip).size();
+    return n;
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    lobby->earnedBonus = false;
+    harness.Frame();
+    lobby->GiveBonus(MainMenuCamera::Bonus::Video, 500);
+    lobby->*row.flag = true;
+    harness.Run(1.5f);   // long enough for every chip to land and the sunburst to show
+    EXPECT_EQ(lobby->bonusOnScreenTime == 0.5f, row.waits) << lobby->bonusOnScreenTime;
+    const size_t daily = row.flag == &MainMenuCamera::bonusTextOnScreen ? 5 : 0;
+    EXPECT_EQ(rainChips(), daily + (row.waits ? 0 : 5));
+    bool landed = false;
+    for (bool played : lobby->chipSound) landed = landed || played;
+    EXPECT_EQ(landed, !row.waits) << "no chip lands unseen";
+    lobby->*row.flag = false;
+    harness.Run(0.5f);
+    EXPECT_GT(lobby->bonusOnScreenTime, 0.5f) << "the rain starts once the earned bonus is on top";
+    EXPECT_EQ(rainChips(), 5u);
+    const engine::DrawItem* sunburst = Style("sunburstStyle");
+    ASSERT_NE(sunburst, nullptr);
+  }
+}
+
 TEST_F(EarnedBonusTest, TurkishWritesTheStarAfterBothNumbersAndNoDollar) {
   lobby->language = 0;
   lobby->GiveBonus(MainMenuCamera::Bonus::Video, 500);

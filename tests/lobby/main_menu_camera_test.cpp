@@ -60,7 +60,7 @@ TEST_F(LobbyFrameTest, BackKeyLeavesEachScreenForItsParent) {
   }
 }
 
-TEST_F(LobbyFrameTest, BackKeyClosesPopupsFairnessNoteFirst) {
+TEST_F(LobbyFrameTest, BackKeyClosesEachPopupOnItsOwn) {
   MainScreen();
   SetInt("Cash", 40);   // below DISMISS's top-up to 100 and COLLECT's replacing of the balance
   SetInt("CanOfferRate", 1);
@@ -70,9 +70,8 @@ TEST_F(LobbyFrameTest, BackKeyClosesPopupsFairnessNoteFirst) {
     bool (*stillOpen)(const MainMenuCamera&);
   };
   const Row rows[] = {
-      {"fairness note behind an invitation",
-       [](MainMenuCamera& m) { m.showWrenfieldScreen = m.disclaimer2OnScreen = true; },
-       [](const MainMenuCamera& m) { return m.disclaimer2OnScreen || !m.showWrenfieldScreen; }},
+      {"fairness note", [](MainMenuCamera& m) { m.disclaimer2OnScreen = true; },
+       [](const MainMenuCamera& m) { return m.disclaimer2OnScreen; }},
       {"Wrenfield invitation", [](MainMenuCamera& m) { m.showWrenfieldScreen = true; m.alphaWrenfieldScreen = 1; },
        [](const MainMenuCamera& m) { return m.showWrenfieldScreen || m.alphaWrenfieldScreen > 0.1f; }},
       {"Tallowin invitation", [](MainMenuCamera& m) { m.showTallowinScreen = true; m.alphaTallowinScreen = 1; },
@@ -90,7 +89,6 @@ TEST_F(LobbyFrameTest, BackKeyClosesPopupsFairnessNoteFirst) {
     harness.Back();
     EXPECT_FALSE(row.stillOpen(*lobby)) << row.name;
     EXPECT_FALSE(lobby->askForQuit) << row.name;
-    lobby->showWrenfieldScreen = false;
   }
   EXPECT_EQ(IntOf("DontShowDisclaimer2"), 1);
   EXPECT_EQ(IntOf("Cash"), 40) << "the daily bonus closed by Back credits nothing and tops nothing up";
@@ -100,18 +98,18 @@ TEST_F(LobbyFrameTest, BackKeyClosesPopupsFairnessNoteFirst) {
   ASSERT_FALSE(analytics->events.empty());
 }
 
-TEST_F(LobbyFrameTest, ConsentPopupIgnoresBackWhichMarksTheQuitQuestion) {
+TEST_F(LobbyFrameTest, ConsentPopupTakesNoBack) {
   MainScreen();
   lobby->gdprOnScreen = true;
+  harness.Frames(2);
   harness.Back();
   EXPECT_TRUE(lobby->gdprOnScreen);
-  EXPECT_TRUE(lobby->askForQuit);
-  harness.Run(1);
-  EXPECT_LT(lobby->alpha, 0.1f) << "held near 0 while the quit question waits";
-  EXPECT_FALSE(Drawn("Are you sure")) << "the consent popup is drawn instead";
+  EXPECT_FALSE(lobby->askForQuit) << "nothing behind the popup answers the key";
+  EXPECT_FALSE(Clicking());
   lobby->gdprOnScreen = false;
-  harness.Frames(2);
-  EXPECT_TRUE(Drawn("Are you sure you want to quit?"));
+  harness.Run(1);
+  EXPECT_FALSE(Drawn("Are you sure")) << "no quit question waits behind the popup";
+  EXPECT_TRUE(DrawnStyle("stylePlay"));
 }
 
 TEST_F(LobbyFrameTest, QuitQuestionNoReturnsYesSavesAndQuits) {
@@ -295,6 +293,77 @@ TEST_F(LobbyFrameTest, FirstSignedInFixedStepRecordsTheSignIn) {
   games->signedIn = true;
   harness.Frames(3);
   EXPECT_EQ(IntOf("OnceAuthenticated"), 1);
+}
+
+// ---- the Back key acts only on what the player sees ----
+
+TEST_F(LobbyFrameTest, BackAtTheConsentPopupKeepsTheDailyBonusDueBehindIt) {
+  ReturningPlayer();
+  SetInt("GDPRAnswered", 0);
+  SetInt("GDPRConsent", 0);
+  SetInt("BonusDate", 13);   // the bonus of the 14th is due
+  Launch();
+  Settle();
+  ASSERT_TRUE(lobby->gdprOnScreen);
+  ASSERT_TRUE(lobby->bonusTextOnScreen);
+  const int cash = IntOf("Cash");
+  harness.Back();
+  EXPECT_TRUE(lobby->gdprOnScreen);
+  EXPECT_TRUE(lobby->bonusTextOnScreen) << "the bonus behind the consent popup is not closed unseen";
+  EXPECT_FALSE(lobby->askForQuit);
+  PressStyle("styleYes");   // the consent popup's YES
+  EXPECT_FALSE(lobby->gdprOnScreen);
+  harness.Run(1);
+  EXPECT_TRUE(Drawn("Daily Bonus Has Arrived!"));
+  PressStyle("styleYes");   // COLLECT
+  EXPECT_GT(IntOf("Cash"), cash);
+}
+
+TEST_F(LobbyFrameTest, BackClosesOnlyThePopupOnTopAndLeavesThoseBehindItUntouched) {
+  struct Row {
+    const char* name;
+    void (*open)(MainMenuCamera&);
+    bool (*onTopOpen)(const MainMenuCamera&);     // the popup drawn when Back is pressed
+    bool (*behindOpen)(const MainMenuCamera&);    // one waiting behind it
+    bool onTopCloses;
+  };
+  const Row rows[] = {
+      {"an invitation behind the consent popup", [](MainMenuCamera& m) { m.gdprOnScreen = m.showWrenfieldScreen = true; },
+       [](const MainMenuCamera& m) { return m.gdprOnScreen; }, [](const MainMenuCamera& m) { return m.showWrenfieldScreen; },
+       false},
+      {"a fairness note behind an invitation", [](MainMenuCamera& m) { m.showTallowinScreen = m.disclaimer2OnScreen = true; },
+       [](const MainMenuCamera& m) { return m.showTallowinScreen; },
+       [](const MainMenuCamera& m) { return m.disclaimer2OnScreen; }, true},
+      {"a daily bonus behind an invitation", [](MainMenuCamera& m) { m.showWrenfieldScreen = m.bonusTextOnScreen = true; },
+       [](const MainMenuCamera& m) { return m.showWrenfieldScreen; },
+       [](const MainMenuCamera& m) { return m.bonusTextOnScreen; }, true},
+      {"a rating prompt behind the daily bonus", [](MainMenuCamera& m) { m.bonusTextOnScreen = m.rateOnScreen = true; },
+       [](const MainMenuCamera& m) { return m.bonusTextOnScreen; }, [](const MainMenuCamera& m) { return m.rateOnScreen; },
+       true},
+      {"an earned bonus behind the rating prompt", [](MainMenuCamera& m) { m.rateOnScreen = m.earnedBonus = true; },
+       [](const MainMenuCamera& m) { return m.rateOnScreen; }, [](const MainMenuCamera& m) { return m.earnedBonus; },
+       true},
+      {"a fairness note behind an earned bonus", [](MainMenuCamera& m) { m.earnedBonus = m.disclaimer2OnScreen = true; },
+       [](const MainMenuCamera& m) { return m.earnedBonus; }, [](const MainMenuCamera& m) { return m.disclaimer2OnScreen; },
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    World::Get().Clear();
+    SceneManager::Reset();
+    MainScreen();
+    SetInt("DontShowDisclaimer2", 0);
+    SetInt("CanOfferRate", 1);
+    engine::PlayerPrefs::DeleteKey("DontRate");
+    row.open(*lobby);
+    harness.Frames(2);
+    harness.Back();
+    EXPECT_EQ(row.onTopOpen(*lobby), !row.onTopCloses);
+    EXPECT_TRUE(row.behindOpen(*lobby));
+    EXPECT_FALSE(lobby->askForQuit);
+    EXPECT_EQ(IntOf("DontShowDisclaimer2"), 0) << "a note behind is not marked shown";
+    if (lobby->rateOnScreen) { EXPECT_FALSE(Has("DontRate")) << "a rating prompt behind is not closed for good"; }
+  }
 }
 
 }  // namespace

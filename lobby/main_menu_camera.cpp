@@ -132,6 +132,7 @@ void MainMenuCamera::Update() {
   UpdateFreeRunningValues();
   UpdateBannerFade();
   UpdateChipRainClocks();
+  FollowTap();
   GrabChip();
   ClampHowToStep();
   DragAboutScreen();

@@ -264,6 +264,9 @@ class MainMenuCamera : public engine::Behaviour {
   float playSoundRot = 0;              // chipRot at the last tick
   int spinCount = 0;                   // ticks since the chip last came to rest
   float alphaGlowValue = 0;            // glow strength wanted from the speed
+  engine::Vector2 tapStart{0, 0};      // where the first touch began, pixels from the bottom-left
+  float tapTurn = 0;                   // degrees the first touch has turned the chip, either way
+  bool touchIsTap = false;             // the first touch has neither moved beyond a tap's few pixels nor turned the chip
 
   // The box grown about its middle until its text, wrapped at the box's width, fits inside; never smaller.
   static engine::Rect BoxAroundText(const engine::GUIStyle& style, const std::string& text, engine::Rect box);
@@ -427,6 +430,7 @@ class MainMenuCamera : public engine::Behaviour {
   void UpdateFreeRunningValues();
   void UpdateBannerFade();
   void UpdateChipRainClocks();
+  void FollowTap();                    // whether the first touch is still a tap
   void GrabChip();
   void ClampHowToStep();
   void DragAboutScreen();

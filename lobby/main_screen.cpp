@@ -112,8 +112,9 @@ void MainMenuCamera::DrawPlayChip(float wc, float off) {
   mainMenu = true;
   const engine::Vector2 centre(wc, H(0.3625f) + off);
   engine::GUIUtility::RotateAroundPivot(chipRot, centre);
+  // Only a tap presses the chip: a drag that ends over it was a spin.
   if (Button(Rect(wc - H(0.15f), H(0.2125f) + off, H(0.3f), H(0.3f)), "", *stylePlay) && alpha > 0.8f && spinBonus == 0 &&
-      angDif < 0.2f)
+      touchIsTap)
     PressPlay();
   engine::GUIUtility::RotateAroundPivot(-chipRot, centre);
   Box(Rect(wc - H(0.15125f), H(0.21125f) + off, H(0.3025f), H(0.3025f)), "", *stylePlayShadow);

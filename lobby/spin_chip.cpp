@@ -25,6 +25,8 @@ constexpr float kTickDegrees = 25;        // a tick every 25 degrees of a spin
 constexpr float kMaxTurn = 10;            // degrees per frame, either way
 constexpr int kSpinBonusWaitSeconds = 10800;
 constexpr int kUnitsPerTick = 10;
+constexpr float kTapSlop = 0.01f;         // a tap moves no farther than this share of H from where it began
+constexpr float kTapTurn = 1;             // and turns the chip by less than this many degrees in all
 
 bool AtRest(float speed) { return std::fabs(speed) < kRestSpeed; }
 
@@ -46,6 +48,18 @@ int MainMenuCamera::AngleDir(engine::Vector3 fwd, engine::Vector3 targetDir, eng
 
 void MainMenuCamera::UpdateSpinFactor() {
   if (spinBonus > 0) spinBonusFactor += (1 - spinBonusFactor) * engine::Mathf::Clamp01(2 * Time::deltaTime);
+}
+
+void MainMenuCamera::FollowTap() {
+  if (Input::touchCount() == 0) return;
+  const engine::Touch t = Input::GetTouch(0);
+  if (t.phase == TouchPhase::Began) {
+    tapStart = t.position;
+    tapTurn = 0;
+    touchIsTap = true;
+  } else if ((t.position - tapStart).magnitude() > kTapSlop * static_cast<float>(screenHeight)) {
+    touchIsTap = false;
+  }
 }
 
 void MainMenuCamera::GrabChip() {
@@ -99,6 +113,8 @@ void MainMenuCamera::TurnChip() {
     angDif = engine::Mathf::Clamp(angDif, -kMaxTurn, kMaxTurn);
     KeepFastest(angDif, lastAngSpeed);
     chipRot += angDif;
+    tapTurn += std::fabs(angDif);
+    if (tapTurn >= kTapTurn) touchIsTap = false;   // a touch that turned the chip is a spin, never a press
   } else {
     angDif = 0;
     const bool held = dragActive && spinBonus == 0;

@@ -203,6 +203,45 @@ TEST_F(SpinChipTest, NoSpinBonusOnTheVeryFirstLaunch) {
   EXPECT_EQ(lobby->spinBonusCountdown, "");
 }
 
+// ---- spinning the chip is not pressing it ----
+
+TEST_F(SpinChipTest, OnlyATapPressesTheChipADragThatEndsOverItSpins) {
+  struct Case {
+    const char* name;
+    float turn;     // degrees the finger turns about the chip's pivot, in four steps
+    float slide;    // pixels it slides straight out from the pivot, in four steps
+    bool plays;
+  };
+  const Case cases[] = {
+      {"a still tap", 0, 0, true},
+      {"a tap that wobbles a pixel", 0, 1, true},
+      {"a tap that wobbles a pixel across", 0.5f, 0, true},
+      {"a clockwise drag", 24, 0, false},
+      {"a counter-clockwise drag", -24, 0, false},
+      {"a short drag of a few degrees", 4, 0, false},
+      {"a slide that turns nothing", 0, 40, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load();
+    harness.Run(1);   // faded in: the chip's button is live
+    lobby->lastAngSpeed = 0;
+    const float start = -30;
+    engine::Vector2 p = AroundPivot(start, 0.1f);
+    harness.TouchDown(0, p.x, p.y);
+    harness.Frame();
+    for (int i = 1; i <= 4; ++i) {
+      const float out = c.slide * static_cast<float>(i) / 4 / static_cast<float>(lobby->screenHeight);
+      p = AroundPivot(start + c.turn * static_cast<float>(i) / 4, 0.1f + out);
+      harness.TouchMove(0, p.x, p.y);
+      harness.Frame();
+    }
+    harness.TouchUp(0, p.x, p.y);
+    harness.Frame();
+    EXPECT_EQ(lobby->stage == MainMenuCamera::kStageToTheTable, c.plays);
+  }
+}
+
 TEST(SpinChipAngleDir, TellsTheTurnOfOneDirectionToAnother) {
   EXPECT_EQ(MainMenuCamera::AngleDir({1, 0, 0}, {0, 1, 0}, {0, 0, 1}), 1);
   EXPECT_EQ(MainMenuCamera::AngleDir({0, 1, 0}, {1, 0, 0}, {0, 0, 1}), -1);

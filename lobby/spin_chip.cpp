@@ -168,6 +168,21 @@ void MainMenuCamera::EndSpinBonus() {
   engine::StartCoroutine(this, CheckSpinBonus());
 }
 
+namespace {
+// Seconds from the last spin to now. A spin time later than now (the clock was set back past it) counts
+// as now and is stored so, once, so the wait is never longer than three hours.
+int64_t SecondsSinceSpin(engine::DateTime& last) {
+  const engine::DateTime now = engine::DateTime::Now();
+  if (last > now) {
+    engine::LogWarning("lobby: stored SpinBonusTime \"" + last.Format(lobby_keys::SpinBonusTimePattern) +
+                       "\" lies in the future; the wait starts now");
+    last = now;
+    engine::PlayerPrefs::SetString(lobby_keys::SpinBonusTime, now.Format(lobby_keys::SpinBonusTimePattern));
+  }
+  return now.ToUnixSeconds() - last.ToUnixSeconds();
+}
+}  // namespace
+
 engine::Routine MainMenuCamera::CheckSpinBonus() {
   if (gameStartCount < 2) co_return;   // no spin bonus on the very first launch
   const std::string stored = engine::PlayerPrefs::GetString(lobby_keys::SpinBonusTime);
@@ -178,12 +193,12 @@ engine::Routine MainMenuCamera::CheckSpinBonus() {
     waiting = false;
   }
   if (waiting) {
-    int64_t since = engine::DateTime::Now().ToUnixSeconds() - last.ToUnixSeconds();
+    int64_t since = SecondsSinceSpin(last);
     while (since < kSpinBonusWaitSeconds) {
       spinBonusAvailable = false;
-      since = engine::DateTime::Now().ToUnixSeconds() - last.ToUnixSeconds();
+      since = SecondsSinceSpin(last);
       const int64_t left = std::max<int64_t>(kSpinBonusWaitSeconds - since, 0);
-      spinBonusCountdown = engine::Culture::FormatD2(static_cast<int>(left / 3600 % 24)) + ":" +
+      spinBonusCountdown = engine::Culture::FormatD2(static_cast<int>(left / 3600)) + ":" +
                            engine::Culture::FormatD2(static_cast<int>(left / 60 % 60)) + ":" +
                            engine::Culture::FormatD2(static_cast<int>(left % 60));
       co_await engine::WaitForSeconds{1};   // the test after the wait uses the time taken before it

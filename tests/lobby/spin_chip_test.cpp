@@ -163,7 +163,6 @@ TEST_F(SpinChipTest, TheCountdownRunsFromTheStoredTimeAndTheBonusIsOfferedOnceIt
   };
   const Case cases[] = {
       {"2026-03-14 11:58:20", true, "02:58:20"},   // 100 s after a spin (the clock reads 12:00:00 and a frame)
-      {"2026-03-15 12:00:00", true, "03:00:00"},   // the clock was set back a day: hours without whole days
       {"2026-03-14 08:59:59", false, ""},          // more than three hours ago
       {"not a time", false, ""},                   // unreadable: counts as absent
       {"", false, ""},
@@ -203,6 +202,24 @@ TEST_F(SpinChipTest, NoSpinBonusOnTheVeryFirstLaunch) {
   EXPECT_EQ(lobby->spinBonusCountdown, "");
 }
 
+TEST_F(SpinChipTest, AStoredSpinTimeInTheFutureCountsAsNowSoTheWaitIsNeverLongerThanThreeHours) {
+  // The clock was set back past the last spin: 27 hours would be left, shown as "02:59:51".
+  for (const char* stored : {"2026-03-15 11:59:51", "2027-01-01 00:00:00"}) {
+    SCOPED_TRACE(stored);
+    engine::PlayerPrefs::SetString(lobby_keys::SpinBonusTime, stored);
+    harness.clock().SetDate({2026, 3, 14, 12, 0, 0});
+    Load();
+    harness.Frame();
+    EXPECT_FALSE(lobby->spinBonusAvailable);
+    EXPECT_EQ(lobby->spinBonusCountdown, "03:00:00");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(lobby_keys::SpinBonusTime), "2026-03-14 12:00:00")
+        << "the wait starts now, also at the next lobby start";
+    harness.clock().Advance(10800);
+    harness.Run(2.5f);
+    EXPECT_TRUE(lobby->spinBonusAvailable) << "three hours later the bonus is offered";
+  }
+}
+
 // ---- spinning the chip is not pressing it ----
 
 TEST_F(SpinChipTest, OnlyATapPressesTheChipADragThatEndsOverItSpins) {
@@ -239,6 +256,25 @@ TEST_F(SpinChipTest, OnlyATapPressesTheChipADragThatEndsOverItSpins) {
     harness.TouchUp(0, p.x, p.y);
     harness.Frame();
     EXPECT_EQ(lobby->stage == MainMenuCamera::kStageToTheTable, c.plays);
+  }
+}
+
+TEST_F(SpinChipTest, ASpinTicksEveryTwentyFiveDegreesEitherWay) {
+  Load();
+  for (const float speed : {9.0f, -9.0f}) {
+    SCOPED_TRACE(speed);
+    lobby->spinBonusAvailable = false;
+    lobby->lastAngSpeed = speed;
+    lobby->playSoundRot = lobby->chipRot;
+    lobby->spinCount = 0;
+    const float from = lobby->chipRot;
+    harness.Run(1);
+    ASSERT_GT(std::fabs(lobby->lastAngSpeed), 1) << "still spinning";
+    const float turned = std::fabs(lobby->chipRot - from);
+    EXPECT_GT(turned, 300);
+    // One tick each time the chip has turned more than 25 degrees since the last, whichever way it turns.
+    EXPECT_LE(lobby->spinCount, static_cast<int>(turned / 25));
+    EXPECT_GE(lobby->spinCount, static_cast<int>(turned / (25 + std::fabs(speed))));
   }
 }
 

@@ -165,6 +165,9 @@ void MainMenuCamera::FixedUpdate() {
 }
 
 void MainMenuCamera::OnGUI() {
+  // Whatever a screen or popup sets on the lobby's shared styles for its labels is put back at the end of
+  // the pass, however the pass ends, so the next screen finds them as the skin and the start-up left them.
+  const KeptStyles kept(skin);
   DrawDeveloperOverlay();
   earnChipsOnScreen = false;
   SetGuiAlpha(alpha);

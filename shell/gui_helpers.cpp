@@ -2,6 +2,7 @@
 #include "shell/gui_helpers.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "shell/data_script.h"
@@ -25,4 +26,34 @@ int FitFontSize(const engine::GUIStyle& style, const std::string& text, float ro
   // Long translations shrink to their room rather than run into the controls beside them.
   int fitted = static_cast<int>(static_cast<float>(size) * room / widest);
   return fitted < 6 ? 6 : fitted;
+}
+
+KeptStyles::KeptStyles(engine::GUISkin& skin) {
+  engine::GUIStyle* const builtIn[] = {&skin.box,       &skin.button,           &skin.toggle,
+                                       &skin.label,     &skin.textField,        &skin.verticalScrollbar,
+                                       &skin.verticalScrollbarThumb};
+  kept.reserve(std::size(builtIn) + skin.customStyles.size());
+  const auto keep = [this](engine::GUIStyle* s) {
+    kept.push_back({s, {s->font, s->fontSize, s->fontStyle, s->alignment, s->wordWrap, s->richText, s->clipping,
+                        s->padding, s->margin, s->contentOffset, s->normal.textColor}});
+  };
+  for (engine::GUIStyle* s : builtIn) keep(s);
+  for (auto& [name, style] : skin.customStyles)
+    if (style) keep(style.get());
+}
+
+KeptStyles::~KeptStyles() {
+  for (auto& [s, l] : kept) {
+    s->font = std::move(l.font);
+    s->fontSize = l.fontSize;
+    s->fontStyle = l.fontStyle;
+    s->alignment = l.alignment;
+    s->wordWrap = l.wordWrap;
+    s->richText = l.richText;
+    s->clipping = l.clipping;
+    s->padding = l.padding;
+    s->margin = l.margin;
+    s->contentOffset = l.contentOffset;
+    s->normal.textColor = l.textColor;
+  }
 }

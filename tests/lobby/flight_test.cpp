@@ -362,4 +362,44 @@ TEST_F(FlightTest, TheFloorMeetsTheDimmedFeltWithoutASeam) {
   EXPECT_GE(crossed, 3) << "edges of the felt in view";
 }
 
+TEST_F(FlightTest, BackDuringTheFlightLeavesTheHowToPagesAndTheCreditsWrapped) {
+  for (int language : {1, 4}) {
+    SCOPED_TRACE(language);
+    World::Get().Clear();
+    SceneManager::Reset();
+    ReturningPlayer();
+    SetInt("Language", language);
+    Launch();
+    Settle();
+    PressStyle("stylePlay");
+    harness.Run(0.3f);   // the tip of the day is drawn
+    harness.Back();
+    Settle();
+    const float W = static_cast<float>(lobby->screenWidth), H = static_cast<float>(lobby->screenHeight);
+    PressStyle("styleHowToButton");
+    for (int page = 0; page < 7; ++page) {
+      lobby->howToStepTarget = page;
+      Settle();
+      int paragraphs = 0;
+      for (const DrawItem* label : All("earnChipLabel")) {
+        if (!label->textLayout) continue;
+        EXPECT_GE(label->textOrigin.x, 0) << "page " << page + 1 << ": " << label->plainText;
+        EXPECT_LE(label->textOrigin.x + label->textLayout->width, W) << "page " << page + 1 << ": " << label->plainText;
+        paragraphs += label->textLayout->lines.size() > 2;
+      }
+      if (page != 5) { EXPECT_GE(paragraphs, 1) << "page " << page + 1 << " has its paragraph over several lines"; }
+    }
+    harness.Back();
+    Settle();
+    PressStyle("styleLogo");
+    Settle();
+    const DrawItem* credits = nullptr;
+    for (const DrawItem* label : All("earnChipLabel"))
+      if (!credits || label->plainText.size() > credits->plainText.size()) credits = label;
+    ASSERT_TRUE(credits && credits->textLayout);
+    EXPECT_LE(credits->textLayout->width, 0.5f * H) << "the credits keep to their view's width";
+    EXPECT_GT(credits->textLayout->lines.size(), 10u);
+  }
+}
+
 }  // namespace

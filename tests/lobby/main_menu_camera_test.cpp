@@ -1,6 +1,8 @@
 // The lobby's frame: the first pass, the Back key's rows, the quit question, the banners, the logo, the
 // earn-chips button, the chip rain and the snow.
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "engine/loop/loop.h"
 #include "tests/lobby/lobby_fixture.h"
@@ -293,6 +295,70 @@ TEST_F(LobbyFrameTest, FirstSignedInFixedStepRecordsTheSignIn) {
   games->signedIn = true;
   harness.Frames(3);
   EXPECT_EQ(IntOf("OnceAuthenticated"), 1);
+}
+
+// ---- screens put back the styles they change ----
+
+// The text layout of every lobby style, to compare before and after a screen.
+std::map<std::string, std::string> StyleLayouts(const GUISkin& skin) {
+  std::map<std::string, std::string> all;
+  for (const auto& [name, s] : skin.customStyles) {
+    const Color c = s->normal.textColor;
+    all[name] = "size " + std::to_string(s->fontSize) + ", face " + std::to_string(static_cast<int>(s->fontStyle)) +
+                ", alignment " + std::to_string(static_cast<int>(s->alignment)) + ", wrap " + std::to_string(s->wordWrap) +
+                ", clip " + std::to_string(static_cast<int>(s->clipping)) + ", padding " +
+                std::to_string(s->padding.left) + " " + std::to_string(s->padding.right) + " " +
+                std::to_string(s->padding.top) + " " + std::to_string(s->padding.bottom) + ", colour " +
+                std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) + " " + std::to_string(c.a);
+  }
+  return all;
+}
+
+TEST_F(LobbyFrameTest, EveryScreenAndPopupLeavesTheSharedStylesAsItFoundThem) {
+  struct Visit {
+    const char* name;
+    void (*open)(MainMenuCamera&);
+  };
+  const Visit visits[] = {
+      {"statistics", [](MainMenuCamera& m) { m.ChangeStage(MainMenuCamera::kStageStatistics); }},
+      {"how to play", [](MainMenuCamera& m) { m.ChangeStage(MainMenuCamera::kStageHowToPlay); m.howToStep = 5; }},
+      {"about", [](MainMenuCamera& m) { m.ChangeStage(MainMenuCamera::kStageAbout); }},
+      {"statistics reset", [](MainMenuCamera& m) { m.ChangeStage(MainMenuCamera::kStageStatisticsReset); }},
+      {"awards", [](MainMenuCamera& m) { m.ChangeStage(MainMenuCamera::kStageAwards); m.noConnectionTimer = 3; }},
+      {"bonuses", [](MainMenuCamera& m) { m.ChangeStage(MainMenuCamera::kStageBonuses); m.noConnectionTimer = 3; }},
+      {"theme hub", [](MainMenuCamera& m) { m.ChangeStage(MainMenuCamera::kStageThemeHub); }},
+      {"felts", [](MainMenuCamera& m) { m.ChangeStage(MainMenuCamera::kStageFelts); }},
+      {"decks", [](MainMenuCamera& m) { m.ChangeStage(MainMenuCamera::kStageDecks); }},
+      {"chips", [](MainMenuCamera& m) { m.ChangeStage(MainMenuCamera::kStageChips); }},
+      {"the tip of the flight", [](MainMenuCamera& m) { m.helpAnswered = true; m.ChangeStage(MainMenuCamera::kStageToTheTable); }},
+      {"the learning question", [](MainMenuCamera& m) { m.helpAnswered = false; m.ChangeStage(MainMenuCamera::kStageToTheTable); }},
+      {"the quit question", [](MainMenuCamera& m) { m.askForQuit = true; }},
+      {"consent", [](MainMenuCamera& m) { m.gdprOnScreen = true; }},
+      {"Wrenfield invitation", [](MainMenuCamera& m) { m.showWrenfieldScreen = true; }},
+      {"Tallowin invitation", [](MainMenuCamera& m) { m.showTallowinScreen = true; }},
+      {"daily bonus", [](MainMenuCamera& m) { m.bonusTextOnScreen = true; m.bonus = 5000; m.showInstallTip = true; }},
+      {"rating", [](MainMenuCamera& m) { m.rateOnScreen = true; }},
+      {"earned bonus", [](MainMenuCamera& m) { m.earnedBonus = true; }},
+      {"fairness note", [](MainMenuCamera& m) { m.disclaimer2OnScreen = true; }},
+  };
+  for (int language : {1, 0, 6}) {
+    SetInt("Language", language);
+    MainScreen();
+    const std::map<std::string, std::string> standing = StyleLayouts(lobby->skin);
+    for (const Visit& visit : visits) {
+      SCOPED_TRACE(std::string(visit.name) + ", language " + std::to_string(language));
+      visit.open(*lobby);
+      harness.Frames(3);
+      const std::map<std::string, std::string> after = StyleLayouts(lobby->skin);
+      for (const auto& [name, layout] : standing) EXPECT_EQ(after.at(name), layout) << name;
+      lobby->gdprOnScreen = lobby->showWrenfieldScreen = lobby->showTallowinScreen = lobby->bonusTextOnScreen = false;
+      lobby->rateOnScreen = lobby->earnedBonus = lobby->disclaimer2OnScreen = lobby->askForQuit = false;
+      lobby->ChangeStage(MainMenuCamera::kStageMain);
+      harness.Frames(2);
+    }
+    World::Get().Clear();
+    SceneManager::Reset();
+  }
 }
 
 // ---- the Back key acts only on what the player sees ----

@@ -23,11 +23,6 @@ namespace {
 const lang::Eight kHeader = {"Ödüller", "Awards", "Premios", "Prêmios", "Prix", "Награды", "奖项", "受賞"};
 const lang::Eight kStatisticsButton = {"İstatistikler", "Statistics", "Estadisticas", "Estatísticas", "Statistiques",
                                        "Статистика", "统计", "統計"};
-const lang::Eight kNoConnection = {
-    "İnternet bağlantını kontrol et!",    "Check your internet connection!",      "¡Verifica tu conexión a Internet!",
-    "Verifique a ligação à Internet!",    "Vérifiez votre connection Internet!",  "Проверьте свое интернет подключение!",
-    "检查您的互联网连接！",                 "インターネット接続を確かめてください。",
-};
 
 }  // namespace
 
@@ -73,7 +68,7 @@ void MainMenuCamera::DrawAwards() {
     SetGuiAlpha(alphaNotification);
     styleNotification->fontSize = engine::Mathf::RoundToInt(0.022f * H);
     const float y = (language == lang::English ? 6.8f : 6.7f) * H / 8;
-    Label(Rect(0.05f * W, y, 0.9f * W, 0.05f * H), lang::Pick(kNoConnection, language), *styleNotification);
+    Label(Rect(0.05f * W, y, 0.9f * W, 0.05f * H), lang::Pick(kNoConnectionLower, language), *styleNotification);
     label.alignment = engine::TextAnchor::MiddleLeft;
     label.fontSize = Hi / 27;
     SetGuiAlpha(alpha);

@@ -172,7 +172,7 @@ void MainMenuCamera::DrawBonuses() {
   GUI::Box({Wc + 0.15f * H / 8, 4.95f * H / 8, tick, tick}, "", *styleDone);
   ResetScale();
 
-  DrawBanners({0.05f * W, static_cast<float>(screenHeight * 2 / 8), 0.9f * W, 0.05f * H});
+  DrawBanners({0.05f * W, static_cast<float>(screenHeight * 2 / 8), 0.9f * W, 0.05f * H}, kNoConnectionLower);
   label.fontSize = screenHeight / 27;
   GUI::color = DataScript::SetAlpha(GUI::color, alpha);
 

@@ -268,4 +268,5 @@ void MainMenuCamera::DrawDailyBonusPopup() {
 
   GUI::color = DataScript::SetAlpha(GUI::color, 1);
   ResetScale();
+  DrawTopBanners();   // the tip bar pressed offline keeps the popup open: the banner shows over it
 }

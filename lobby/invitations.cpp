@@ -158,6 +158,7 @@ void MainMenuCamera::DrawInvitation(bool wrenfield) {
         *styleInsuranceBox);
   Label(Rect(half + 0.075f * H, 7.37f * H / 8, 0, 0), "<size=" + captionSize + ">" + kNoCaption[lang] + "</size>",
         *styleInsuranceBox);
+  DrawTopBanners();   // the icon pressed offline keeps the popup open: the banner shows over it
 }
 
 // The box's text stays inside its frame and on the screen, clear of the icon above and the buttons below:

@@ -44,6 +44,13 @@ const lang::Eight MainMenuCamera::kNoConnection = {
     "检查您的互联网连接！",                 "インターネット接続を確かめてください。",
 };
 
+const lang::Eight MainMenuCamera::kNoConnectionLower = {
+    "İnternet bağlantını kontrol et!",     "Check your internet connection!",
+    "¡Verifica tu conexión a Internet!",   "Verifique a ligação à Internet!",
+    "Vérifiez votre connection Internet!", "Проверьте свое интернет подключение!",
+    "检查您的互联网连接！",                 "インターネット接続を確かめてください。",
+};
+
 // ---- engine callbacks ----
 
 void MainMenuCamera::Awake() {
@@ -290,17 +297,22 @@ void MainMenuCamera::RestoreLabelStyle() { SetLabelStyle(engine::TextAnchor::Mid
 
 // ---- banners ----
 
-void MainMenuCamera::DrawBanners(engine::Rect at) {
+void MainMenuCamera::DrawBanners(engine::Rect at, const lang::Eight& noConnectionText) {
   const bool noConnection = noConnectionOnScreen && alphaNotification > 0.05f;
   const bool message = errorOnScreen && alphaNotification > 0.05f;
   if (noConnection || message) {
     SetGuiAlpha(alphaNotification);
     styleNotification->fontSize = engine::Mathf::RoundToInt(H(0.022f));
-    if (noConnection) Label(at, lang::Pick(kNoConnection, language), *styleNotification);
+    if (noConnection) Label(at, lang::Pick(noConnectionText, language), *styleNotification);
     if (message) Label(at, errorText, *styleNotification);
   }
   RestoreLabelStyle();
   SetGuiAlpha(alpha);
+}
+
+void MainMenuCamera::DrawTopBanners() {
+  DrawBanners(engine::Rect(0.05f * static_cast<float>(screenWidth), H(0.00625f), 0.9f * static_cast<float>(screenWidth),
+                           H(0.05f)));
 }
 
 void MainMenuCamera::UpdateBannerFade() {

@@ -182,6 +182,7 @@ class MainMenuCamera : public engine::Behaviour {
   int userRating = 0;                  // stars chosen in the rating popup (0: none); the Back key reports it
 
   static const std::array<const char*, 8> kNoConnection;   // the no-connection banner in the eight languages
+  static const std::array<const char*, 8> kNoConnectionLower;   // the same with "internet" in lower case (awards, bonuses)
 
   // Small helpers of the frame that every screen may use.
   static void Approach(float& value, float target, float rate);   // value += (target - value) x clamp01(rate x dt)
@@ -365,7 +366,9 @@ class MainMenuCamera : public engine::Behaviour {
   void ResetNotifications();           // clears both banners at once
   void ChangeStage(int newStage);      // stage := newStage, alpha := 0
   void Click();                        // the button sound
-  void DrawBanners(engine::Rect at);   // the banner due, in styleNotification, at a screen's own place
+  // The banner due, in styleNotification, at a screen's own place.
+  void DrawBanners(engine::Rect at, const std::array<const char*, 8>& noConnectionText = kNoConnection);
+  void DrawTopBanners();               // the banner due across the top of the screen (the main screen's place)
 
   // Money, cash report and day earnings.
   // The one change of the balance: stored "Cash" := cash, read back into `currentCash`, reported

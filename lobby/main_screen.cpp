@@ -70,7 +70,7 @@ bool MainMenuCamera::DrawMainScreen() {
   SetGuiColor(engine::Color::white(), alpha);
   if (Button(Rect(H(0.0125f), H(0.925f), H(0.0625f), H(0.0625f)), "", *styleHowToButton) && alpha > 0.8f && spinBonus == 0)
     OpenHowToPlay();
-  DrawBanners(Rect(0.05f * static_cast<float>(screenWidth), H(0.00625f), 0.9f * static_cast<float>(screenWidth), H(0.05f)));
+  DrawTopBanners();
   DrawPlayChip(wc, off);
   DrawChipLights(wc, off);
   DrawChipGlow(wc, off);

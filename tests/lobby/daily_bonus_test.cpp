@@ -319,4 +319,17 @@ TEST_F(DailyBonusTest, TheInstallTipBarOpensTheOtherGamesPageOrRaisesTheNoConnec
   EXPECT_TRUE(lobby->bonusTextOnScreen);   // the bar leaves the popup up
 }
 
+TEST_F(DailyBonusTest, TheTipBarPressedOfflineShowsTheNoConnectionBannerOverThePopup) {
+  LoadLobby();
+  lobby->showInstallTip = true;
+  lobby->alpha = 1;
+  harness.Frames(2);
+  ASSERT_TRUE(lobby->bonusTextOnScreen);
+  EXPECT_EQ(Text("Check your Internet connection!"), nullptr);
+  Press(Style("styleWhite"));
+  harness.Run(0.5f);
+  EXPECT_TRUE(lobby->bonusTextOnScreen);
+  EXPECT_NE(Text("Check your Internet connection!"), nullptr);
+}
+
 }  // namespace

@@ -101,7 +101,33 @@ TEST_F(InvitationsTest, YesOpensAndClosesNoOnlyCloses) {
     if (c.links) { EXPECT_EQ(opened[0], c.wrenfield ? AssetScript::instance->moonkiteLink.thisPlatform
                                                    : AssetScript::instance->tallowinLink.thisPlatform); }
     EXPECT_EQ(DownloadEvents(), c.events);
-    EXPECT_EQ(lobby->noConnectionTimer > 2.9f, c.banner);
+    harness.Run(0.5f);
+    EXPECT_EQ(Drawn("Check your Internet connection!"), c.banner) << AllText();
+  }
+}
+
+TEST_F(InvitationsTest, TheIconPressedOfflineShowsTheNoConnectionBannerOverTheOpenInvitation) {
+  const char* const banner[8] = {"İnternet bağlantını kontrol et!",     "Check your Internet connection!",
+                                 "¡Verifica tu conexión a Internet!",   "Verifique a ligação à Internet!",
+                                 "Vérifiez votre connection Internet!", "Проверьте свое интернет подключение!",
+                                 "检查您的互联网连接！",                 "インターネット接続を確かめてください。"};
+  Reachable(false);
+  for (bool wrenfield : {true, false}) {
+    for (int language : {1, 0, 6}) {
+      SCOPED_TRACE(std::string(wrenfield ? "wrenfield" : "tallowin") + " language " + std::to_string(language));
+      Invite(wrenfield, language);
+      ASSERT_FALSE(Drawn(banner[language]));
+      PressStyle(wrenfield ? "wrenfieldIcon" : "tallowinIcon");
+      harness.Run(0.5f);
+      EXPECT_TRUE(wrenfield ? lobby->showWrenfieldScreen : lobby->showTallowinScreen) << "the popup stays";
+      const engine::DrawItem* shown = Text(banner[language]);
+      ASSERT_NE(shown, nullptr) << AllText();
+      EXPECT_GE(shown->screenRect.y, 0.f);
+      EXPECT_LE(shown->screenRect.yMax(), Style(wrenfield ? "wrenfieldIcon" : "tallowinIcon")->screenRect.y)
+          << "above the icon";
+      harness.Run(3);
+      EXPECT_FALSE(Drawn(banner[language])) << "gone after its three seconds";
+    }
   }
 }
 

@@ -297,6 +297,26 @@ TEST_F(LobbyFrameTest, FirstSignedInFixedStepRecordsTheSignIn) {
   EXPECT_EQ(IntOf("OnceAuthenticated"), 1);
 }
 
+TEST_F(LobbyFrameTest, EachScreenWritesTheNoConnectionBannerInItsOwnWords) {
+  const struct {
+    int stage;
+    const char* text;
+  } rows[] = {
+      {MainMenuCamera::kStageMain, "Check your Internet connection!"},
+      {MainMenuCamera::kStageThemeHub, "Check your Internet connection!"},
+      {MainMenuCamera::kStageFelts, "Check your Internet connection!"},
+      {MainMenuCamera::kStageAwards, "Check your internet connection!"},
+      {MainMenuCamera::kStageBonuses, "Check your internet connection!"},
+  };
+  MainScreen();
+  for (const auto& row : rows) {
+    lobby->ChangeStage(row.stage);
+    lobby->noConnectionTimer = 3;
+    harness.Run(0.5f);
+    EXPECT_NE(Exact(row.text), nullptr) << "stage " << row.stage;
+  }
+}
+
 // ---- screens put back the styles they change ----
 
 // The text layout of every lobby style, to compare before and after a screen.

@@ -19,13 +19,14 @@ TEST_F(AwardsTest, ServiceButtonsSignInFirstWhenNeeded) {
     const char* intent;      // the intent left behind
     int signIns;
     bool banner;
+    bool click;              // only a screen opened at once clicks
   } cases[] = {
-      {"styleHighscore", true, true, "", "", 0, false},
-      {"styleAchievement", true, true, "#achievements", "", 0, false},
-      {"styleHighscore", true, false, "", "Leaderboard", 1, false},
-      {"styleAchievement", true, false, "#achievements", "Achievement", 1, false},
-      {"styleHighscore", false, false, "(none)", "", 0, true},
-      {"styleAchievement", false, true, "(none)", "", 0, true},
+      {"styleHighscore", true, true, "", "", 0, false, true},
+      {"styleAchievement", true, true, "#achievements", "", 0, false, true},
+      {"styleHighscore", true, false, "", "Leaderboard", 1, false, false},
+      {"styleAchievement", true, false, "#achievements", "Achievement", 1, false, false},
+      {"styleHighscore", false, false, "(none)", "", 0, true, false},
+      {"styleAchievement", false, true, "(none)", "", 0, true, false},
   };
   for (const Case& c : cases) {
     games->signedIn = c.signedIn;
@@ -37,9 +38,11 @@ TEST_F(AwardsTest, ServiceButtonsSignInFirstWhenNeeded) {
                                                      : engine::NetworkReachability::NotReachable);
     Show(MainMenuCamera::kStageAwards);
     lobby->alpha = 0;   // no button of this screen waits for the fade
+    lobby->buttonSound->Stop();
     PressStyle(c.button);
-    harness.Frames(3);   // a sign-in's answer arrives through the queue
     const std::string what = std::string(c.button) + (c.reachable ? " online" : " offline") + (c.signedIn ? " in" : " out");
+    EXPECT_EQ(Clicking(), c.click) << what;
+    harness.Frames(3);   // a sign-in's answer arrives through the queue
     EXPECT_EQ(DataScript::gameServicesIntent, c.intent) << what;
     EXPECT_EQ(games->signInCount, c.signIns) << what;
     EXPECT_EQ(lobby->noConnectionTimer > 2.5f, c.banner) << what;

@@ -118,21 +118,27 @@ TEST_F(BonusesScreenTest, WithoutMissingAppsTheOtherGamesItemIsHidden) {
 TEST_F(BonusesScreenTest, TheVideoButtonShowsAVideoOrSaysWhyNot) {
   SetInt(shell_keys::Level, 2);
   OpenScreen();
-  PressStyle("styleSponsor");   // offline: no video asked for
+  // Whatever comes of it, the press clicks.
+  auto pressClicks = [&] {
+    lobby->buttonSound->Stop();
+    PressStyle("styleSponsor");
+    return lobby->buttonSound->isPlaying();
+  };
+  EXPECT_TRUE(pressClicks());   // offline: no video asked for
   EXPECT_EQ(ads->showCount, 0);
   EXPECT_GT(lobby->noConnectionTimer, 2.5f);
   EXPECT_EQ(SentEvents(*analytics, "Watch Request (Main Menu)"), (Sent{{"Monetization Event", "Main Menu Bonus", 1}}));
 
   Online();
   ads->available = false;
-  PressStyle("styleSponsor");
+  EXPECT_TRUE(pressClicks());
   EXPECT_EQ(ads->showCount, 0);
   EXPECT_EQ(lobby->errorText, "Your clip is not ready yet!");
   EXPECT_GT(lobby->errorOnScreenTimer, 2.5f);
 
   ads->available = true;
   const int cash = Int(shell_keys::Cash);
-  PressStyle("styleSponsor");
+  EXPECT_TRUE(pressClicks());
   harness.Frames(2);
   EXPECT_EQ(ads->showCount, 1);
   EXPECT_EQ(Int(shell_keys::Cash), cash + 500 * 2 * 10) << "the finished video pays its bonus";

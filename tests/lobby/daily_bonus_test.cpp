@@ -249,6 +249,23 @@ TEST_F(DailyBonusTest, TurkishPutsTheSignAfterTheAmountSpacedExceptOnSpecialDays
   }
 }
 
+TEST_F(DailyBonusTest, CollectRingsTheTillWithoutAClickAndDismissClicks) {
+  const struct {
+    const char* press;
+    bool till, click;
+  } cases[] = {{"styleYes", true, false}, {"styleNo", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.press);
+    SetInt(shell_keys::BonusDate, 0);
+    Visit();
+    ASSERT_TRUE(PopupShown());
+    lobby->buttonSound->Stop();
+    PressStyle(c.press);
+    EXPECT_EQ(lobby->chachingSound->isPlaying(), c.till);
+    EXPECT_EQ(lobby->buttonSound->isPlaying(), c.click);
+  }
+}
+
 TEST_F(DailyBonusTest, TheTipOfTheDayMovesOnOncePerBonusDay) {
   struct Case {
     int stored, next;

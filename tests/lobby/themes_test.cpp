@@ -129,6 +129,28 @@ TEST_F(ThemesTest, ChoosingAFeltReskinsTheKeptFeltAndLabelsAtOnce) {
   }
 }
 
+TEST_F(ThemesTest, ChoosingTheItemInUseAgainClicksAndAppliesItAgain) {
+  struct Case {
+    const char* picture;
+    float position;   // of the item in use: the classic felt, deck and chips
+    const char* key;
+  } cases[] = {{"styleRug", 1, "Theme"}, {"styleDeck", 0, "CardTheme"}, {"offerButton", 6, "ChipTheme"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    OpenCarousel(c.picture);
+    RestOn(c.position);
+    ASSERT_EQ(StatusLine().rfind("<color=lime>^ SELECTED</color>\n", 0), 0u) << StatusLine();
+    const bool felt = c.key == std::string("Theme");
+    if (felt) engine::FindWithTag("tallowin3")->GetComponent<engine::SpriteRenderer>()->sprite = nullptr;
+    lobby->buttonSound->Stop();
+    PressStyle("styleThemeButton");
+    EXPECT_TRUE(Clicking());
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(c.key)) << "stored again";
+    EXPECT_EQ(Stored(c.key), 0);
+    if (felt) { EXPECT_TRUE(FeltSprite() && LoadedPicture(FeltSprite()->texture, "tallowinTable")) << "applied again"; }
+  }
+}
+
 TEST_F(ThemesTest, TheLabelsFollowTheStoredFeltAndTheLanguage) {
   // The sheet is the one of the language the lobby shows; the roseate felt's larger card places go by the
   // stored language.

@@ -93,7 +93,7 @@ std::string Size(int size) { return "<size=" + std::to_string(size) + ">"; }
 
 // A red section heading, bold except in Chinese and Japanese.
 std::string Heading(const char* words, int language) {
-  const bool bold = language != 6 && language != 7;
+  const bool bold = lang::WritesBold(language);
   return std::string("<color=red>") + (bold ? "<b>" : "") + words + (bold ? "</b>" : "") + "</color>";
 }
 
@@ -114,7 +114,7 @@ std::string MainMenuCamera::CreditsText() const {
 
   std::string text = Heading(w.development, lang) + "\n" + kMaker + "\n";
   if (*w.translators) text += "\n" + Heading(w.translators, lang) + "\n" + kTranslatorNames + "\n";
-  if (lang == 1) {
+  if (lang == lang::English) {
     text += "\n" + Size(Hi / 35) + Heading(w.cards, lang) + "</size>\n" + Size(Hi / 40) + cards + "</size>\n\n" +
             Size(Hi / 35) + Heading(w.icons, lang) + "</size>\n" + Size(Hi / 50) + icons + "\n\n" + references +
             "</size>";

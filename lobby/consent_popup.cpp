@@ -74,7 +74,7 @@ constexpr char kBrand[] = "<b>QUENBY</b>GAMES";
 std::string SenderLine(int language, int screenHeight, const engine::GUIStyle& style, float room) {
   const int brandSize = FitFontSize(style, kBrand, room, screenHeight / 22, false);
   const std::string brand = "<size=" + std::to_string(brandSize) + ">" + kBrand + "</size>";
-  if (language == 0) return brand + "\n" + kSenderWords[0];
+  if (language == lang::Turkish) return brand + "\n" + kSenderWords[lang::Turkish];
   return "<size=" + std::to_string(screenHeight / 55) + ">\n" + lang::Pick(kSenderWords, language) + "</size>\n" +
          brand;
 }

@@ -119,10 +119,10 @@ const std::array<DailyWords, 8> kWords = {{
      "ここを<b>タップ</b>して他のゲームをダウンロードし、\n<color=lime><b>ボーナスを増やそう</b></color>！"},
 }};
 
-const DailyWords& WordsFor(int language) { return language >= 0 && language < 8 ? kWords[language] : kWords[1]; }
+const DailyWords& WordsFor(int language) { return lang::IsLanguage(language) ? kWords[language] : kWords[lang::English]; }
 
 // The special-day tables count every language outside English to Japanese as Turkish.
-int SpecialDayLanguage(int language) { return language >= 1 && language <= 7 ? language : 0; }
+int SpecialDayLanguage(int language) { return language >= lang::English && language <= lang::Japanese ? language : lang::Turkish; }
 
 
 }  // namespace

@@ -39,7 +39,7 @@ const std::array<EarnedText, 8> kEarnedTexts = {{
 }};
 
 const EarnedText& EarnedTextFor(int language) {
-  return language >= 0 && language < 8 ? kEarnedTexts[language] : kEarnedTexts[1];
+  return lang::IsLanguage(language) ? kEarnedTexts[language] : kEarnedTexts[lang::English];
 }
 
 
@@ -105,10 +105,10 @@ void MainMenuCamera::DrawEarnedBonusPopup() {
   box.padding = MessagePadding();   // the text keeps off the box's gold frame on every side
   const EarnedText& words = EarnedTextFor(language);
   std::string text;
-  if (language == 1)
+  if (language == lang::English)
     text = "Congrats!<size=" + Culture::FloatToString(box.fontSize / 3.5f) + ">\n\n</size>";
   text += words.head + money::FormatNumber(earnedBonusAmount, language) + words.middle + money::FormatNumber(currentCash, language) + words.tail;
-  const float top = language == 1 ? 0.55f * H : 0.5625f * H;
+  const float top = language == lang::English ? 0.55f * H : 0.5625f * H;
   GUI::Box(BoxAroundText(box, text, {middle.x - 0.25f * H, top, static_cast<float>(screenHeight * 120 / 240), 0.1f * H}),
            text, box);
 

@@ -59,29 +59,29 @@ void MainMenuCamera::DrawFairnessNote() {
 
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, {0.5f * W, 0.5f * H});
   SetGuiAlpha(alpha);
-  if (lang >= 2) Box(Rect(0.5f * W - 1.8f * H / 8, 1.75f * H / 8, 3.6f * H / 8, 1.8f * H / 8), "", *quenbyGamesLogo);
+  if (lang >= lang::Spanish) Box(Rect(0.5f * W - 1.8f * H / 8, 1.75f * H / 8, 3.6f * H / 8, 1.8f * H / 8), "", *quenbyGamesLogo);
 
   earnChipLabel->alignment = engine::TextAnchor::MiddleCenter;
   earnChipLabel->fontSize = Hi / 42;
   const float half = static_cast<float>(screenWidth / 2);
-  if (lang == 1) {
+  if (lang == lang::English) {
     const std::string title = Size(Hi / 40) + "A Word About</size>" + Size(Hi / 18) + "\n<b>FAIRNESS</b></size>\n" +
                               Size(Hi / 40) + "from <b>QUENBY</b>GAMES</size>";
     CentredLabel(Rect(half - 0.23f * H, 2.75f * H / 8, 0.46f * H, 0), title, *earnChipLabel);
-    CentredLabel(Rect(half - 0.23f * H, 4.6f * H / 8, 0.46f * H, 0), kFairnessBody[1], *earnChipLabel);
-  } else if (lang == 0) {
+    CentredLabel(Rect(half - 0.23f * H, 4.6f * H / 8, 0.46f * H, 0), kFairnessBody[lang::English], *earnChipLabel);
+  } else if (lang == lang::Turkish) {
     const std::string title = Size(Hi / 19) + "<b>DÜRÜSTLÜK</b></size>\n" + Size(Hi / 30) + "Hakkında</size>";
     CentredLabel(Rect(half - 0.23f * H, 2.75f * H / 8, 0.46f * H, 0), title, *earnChipLabel);
-    CentredLabel(Rect(half - 0.2f * H, 4.65f * H / 8, 0.4f * H, 0), kFairnessBody[0], *earnChipLabel);
+    CentredLabel(Rect(half - 0.2f * H, 4.65f * H / 8, 0.4f * H, 0), kFairnessBody[lang::Turkish], *earnChipLabel);
   } else {
-    if (lang == 6) earnChipLabel->fontSize = Hi / 35;
+    if (lang == lang::Chinese) earnChipLabel->fontSize = Hi / 35;
     CentredLabel(Rect(half - 0.2f * H, 5.15f * H / 8, 0.4f * H, 0), kFairnessBody[lang], *earnChipLabel);
   }
   earnChipLabel->fontSize = Hi / 27;
   earnChipLabel->alignment = engine::TextAnchor::MiddleLeft;
 
   // OK acts from the first frame the note is drawn, before its fade-in completes.
-  const float okY = lang <= 1 ? 6.1f * H / 8 : static_cast<float>(Hi * 7 / 8);
+  const float okY = lang <= lang::English ? 6.1f * H / 8 : static_cast<float>(Hi * 7 / 8);
   if (Button(Rect(0.5f * W - 0.38f * H / 8, okY, 0.76f * H / 8, 0.76f * H / 8), "", *styleYes)) {
     Click();
     alpha = 0;

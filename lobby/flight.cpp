@@ -87,7 +87,7 @@ void MainMenuCamera::PlayShuffleSound() {
 
 std::string MainMenuCamera::LearningQuestion(float shrink) const {
   const float f = static_cast<float>(earnChipLabel->fontSize) * shrink;
-  const bool nameAtTenPercentMore = language == 0 || language == 4 || language == 5;
+  const bool nameAtTenPercentMore = language == lang::Turkish || language == lang::French || language == lang::Russian;
   std::string text = lang::Pick(kLearningQuestion, language);
   Replace(text, "{small}", engine::Culture::FloatToString(f * 0.75f));
   Replace(text, "{large}", engine::Culture::FloatToString(f * (nameAtTenPercentMore ? 1.1f : 1.25f)));

@@ -140,7 +140,7 @@ void MainMenuCamera::SwipeStatisticsPages() {
 
 namespace {
 
-// The edge tap of a touch in stage 4 or a carousel: returns the step it completes (-1, 0 or 1).
+// The edge tap of a touch on the how-to pages or a carousel: returns the step it completes (-1, 0 or 1).
 int EdgeTap(const engine::Touch& t, int& intent, float W, float H) {
   if (t.phase == TouchPhase::Began) intent = EdgeAt(t.position, W, H);
   if (t.phase != TouchPhase::Ended) return 0;

@@ -231,7 +231,7 @@ constexpr std::array<std::array<int, 8>, 7> kParagraphDivisor = {{
 
 }  // namespace
 
-int MainMenuCamera::TextLanguage() const { return (language >= 0 && language < 8) ? language : 1; }
+int MainMenuCamera::TextLanguage() const { return lang::IsLanguage(language) ? language : lang::English; }
 
 void MainMenuCamera::CentredLabel(Rect at, const std::string& text, engine::GUIStyle& style) {
   const float height = style.CalcHeight(text, at.width);
@@ -303,7 +303,7 @@ void MainMenuCamera::DrawHowToPage(int page) {
 
   earnChipLabel->alignment = engine::TextAnchor::UpperLeft;
   earnChipLabel->fontSize = Hi / kParagraphDivisor[page][lang];
-  const float top = (page == 4 && lang == 5 ? 3.1f : 3.3f) * H / 8 + 0.447f * H / 1.5f;
+  const float top = (page == 4 && lang == lang::Russian ? 3.1f : 3.3f) * H / 8 + 0.447f * H / 1.5f;
   Label(Rect(X - 0.67f * H / 3, top, 0.67f * H / 1.5f, 0.447f * H / 1.5f), text.paragraph, *earnChipLabel);
 }
 
@@ -315,7 +315,7 @@ void MainMenuCamera::DrawDrawingChart() {
   Box(Rect(X - 0.536f * H / 3, 3.15f * H / 8 + 0.447f * H / 1.5f, 0.536f * H / 1.5f, 0.51f * H * 0.632f / 1.5f), "",
       *styleDrawing);
   earnChipLabel->alignment = engine::TextAnchor::MiddleCenter;
-  earnChipLabel->fontSize = lang == 7 ? Hi / 80 : Hi / 65;
+  earnChipLabel->fontSize = lang == lang::Japanese ? Hi / 80 : Hi / 65;
   CentredLabel(Rect(X - 0.95f * H / 3, 3.35f * H / 8 + 0.447f * H / 1.5f, 0.55f * H / 1.5f, 0), kChartBanker[lang],
         *earnChipLabel);
   earnChipLabel->fontSize = Hi / 65;

@@ -99,7 +99,7 @@ std::string MainMenuCamera::InvitationText(bool wrenfield) const { return Invita
 
 std::string MainMenuCamera::InvitationText(bool wrenfield, int fs) const {
   const char* title = wrenfield ? kMoonKiteTitle : kTallowinTitle;
-  if (TextLanguage() == 1) {
+  if (TextLanguage() == lang::English) {
     // A games count above 1 means another app is in: the bonuses multiply rather than double.
     const bool more = DataScript::gameCount >= 2;
     if (wrenfield) return Fill(more ? kWrenfieldEnglishMultiply : kWrenfieldEnglishDouble, title, fs);

@@ -27,8 +27,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int kTurkish = 0;
-constexpr int kEnglish = 1;
 constexpr int kInvitationPlayTime = 600;   // seconds at the table before an invitation may show
 
 // Suffixes of the logo and glow-text pictures; Portuguese shows the English ones.
@@ -142,7 +140,7 @@ void MainMenuCamera::RaiseInvitation() {
 void MainMenuCamera::DecideStartUpPopups() {
   // English players first see the fairness note on their second launch, every other language on the first.
   disclaimer2OnScreen = PlayerPrefs::GetInt(lobby_keys::DontShowDisclaimer2) == 0 &&
-                        (language != kEnglish || PlayerPrefs::GetInt(shell_keys::GameStartCount) > 1);
+                        (language != lang::English || PlayerPrefs::GetInt(shell_keys::GameStartCount) > 1);
   gdprOnScreen = PlayerPrefs::GetInt(shell_keys::GDPRConsent) == 0 && PlayerPrefs::GetInt(shell_keys::GDPRAnswered) == 0;
   bonusesCheckedOut = PlayerPrefs::GetInt(lobby_keys::BonusesCheckedOut) == 1;
   shopCheckedOut = PlayerPrefs::GetInt(lobby_keys::ShopCheckedOut) == 1;
@@ -173,12 +171,12 @@ void MainMenuCamera::SizeRatingStyles() {
 
 void MainMenuCamera::SetCaptions() {
   downloadLabel = lang::Pick(kDownloadLabel, language);
-  if (language != kTurkish) {
+  if (language != lang::Turkish) {
     facebookLikeLabel = lang::Pick(kFacebookLikeLabel, language);
     twitterLabel = lang::Pick(kTwitterLabel, language);
     sponsorLabel = lang::Pick(kSponsorLabel, language);
   }
-  if (language == kEnglish) {
+  if (language == lang::English) {
     const std::string small = "<size=" + std::to_string(screenHeight / 35) + ">";
     awardLabel = "A" + small + "WARDS</size>";
     shopLabel = "S" + small + "HOP</size>";

@@ -26,9 +26,6 @@ using engine::GUI::Button;
 using engine::GUI::Label;
 
 namespace {
-constexpr int kSpanish = 2;
-constexpr int kPortuguese = 3;
-
 const lang::Eight kQuitQuestion = {
     "<b>Çıkmak</b> istediğine emin misin?",          "Are you sure you want to <b>quit?</b>",
     "¿Estás seguro que quieres <b>abandonar?</b>", "Tem a certeza que deseja sair?",
@@ -341,11 +338,11 @@ void MainMenuCamera::DrawDeveloperOverlay() {
   const int stored = engine::PlayerPrefs::GetInt(shell_keys::Language);
   if (Button(engine::Rect(H(0.01f), 0, H(0.09f), H(0.03f)), "ST:" + std::to_string(stored))) {
     Click();
-    engine::PlayerPrefs::SetInt(shell_keys::Language, stored >= 7 ? 0 : stored + 1);
+    engine::PlayerPrefs::SetInt(shell_keys::Language, stored >= lang::Japanese ? lang::Turkish : stored + 1);
   }
   if (Button(engine::Rect(H(0.11f), 0, H(0.09f), H(0.03f)), "VR:" + std::to_string(language))) {
     Click();
-    language = language >= 7 ? 0 : language + 1;
+    language = language >= lang::Japanese ? lang::Turkish : language + 1;
   }
 }
 
@@ -356,8 +353,8 @@ void MainMenuCamera::DrawQuitQuestion() {
   ScaledPanel(w / 2, H(0.5f));
   SetGuiAlpha(alphaQuit);
   const int standing = styleRate->fontSize;
-  if (language == kSpanish) styleRate->fontSize = engine::Mathf::RoundToInt(standing * 0.91f);
-  if (language == kPortuguese) styleRate->fontSize = engine::Mathf::RoundToInt(standing * 0.93f);
+  if (language == lang::Spanish) styleRate->fontSize = engine::Mathf::RoundToInt(standing * 0.91f);
+  if (language == lang::Portuguese) styleRate->fontSize = engine::Mathf::RoundToInt(standing * 0.93f);
   BoxAbove(engine::Rect(w / 2 - H(0.25f), H(0.4f), static_cast<float>(120 * screenHeight / 240),
                         static_cast<float>(45 * screenHeight / 240)),
            H(0.525f), lang::Pick(kQuitQuestion, language), *styleRate);

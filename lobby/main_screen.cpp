@@ -21,9 +21,6 @@ using engine::Rect;
 
 namespace {
 
-constexpr int kTurkish = 0;
-constexpr int kEnglish = 1;
-
 const lang::Eight kNew = {"YENİ", "NEW!", "NUEVO", "NOVO", "NEUF", "НОВЫЙ", "新", "新た"};
 // The spin hint of the languages other than English, which writes it on two lines of its own.
 const lang::Eight kSpin = {"ÇEVİR!", nullptr, "GIRAR!", "GIRAR!", "TOURNER!", "ПРЯСТЬ!", "纺！", "紡ぐ！"};
@@ -48,7 +45,7 @@ struct Light {
 constexpr Light kLights[6] = {{-0.10125f, 0.2125f, true}, {0.02875f, 0.2125f, false}, {0.09375f, 0.325f, true},
                               {0.02875f, 0.4375f, false}, {-0.10375f, 0.4375f, true}, {-0.165f, 0.325f, false}};
 
-bool SmallNewMark(int language) { return language >= 2 && language <= 5; }
+bool SmallNewMark(int language) { return language >= lang::Spanish && language <= lang::Russian; }
 
 // The room between a point drawn scaled about pivotX and the screen's right edge, in unscaled units.
 float RoomToTheRight(float x, float pivotX, float scale, float screenWidth) {
@@ -167,14 +164,14 @@ void MainMenuCamera::DrawSpinHint(float wc, float off) {
   engine::GUIUtility::RotateAroundPivot(-wave, handPivot);
   ResetScale();
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, pivot);
-  if (language == kEnglish) {
+  if (language == lang::English) {
     SetGuiColor(engine::Color(0, 1, 0), blink);
     Label(Rect(wc + H(0.15125f), H(0.2275f) + off, 0, 0), "SPIN", *earnChipLabel);
     SetGuiColor(engine::Color::white(), blink);
     const std::string size = engine::Culture::FloatToString(static_cast<float>(earnChipLabel->fontSize) / 2.2f);
     Label(Rect(wc + H(0.15125f), H(0.25875f) + off, 0, 0), "<size=" + size + ">FOR <b>BONUS!</b></size>", *earnChipLabel);
   } else {
-    const bool small = language >= 4;   // French, Russian, Chinese, Japanese
+    const bool small = language >= lang::French;   // French, Russian, Chinese, Japanese
     const int size = small ? screenHeight / 35 : screenHeight / 27;
     // On a narrow screen the hint is drawn at the largest size that fits right of the chip.
     const float x = wc + H(0.1375f);
@@ -222,7 +219,7 @@ void MainMenuCamera::DrawChipCentre(float wc, float off) {
   SetGuiColor(tint, alpha / 5);
   earnChipLabel->alignment = engine::TextAnchor::MiddleCenter;
   const std::string big = "<size=" + engine::Culture::FloatToString(f / 0.2f) + ">";
-  if (language == kTurkish)
+  if (language == lang::Turkish)
     Label(Rect(0.5125f * static_cast<float>(screenWidth), H(0.34375f) + off, 0, 0), big + "*</size>", *earnChipLabel);
   else
     Label(Rect(centre.x, centre.y, 0, 0), big + "<b>$</b></size>", *earnChipLabel);

@@ -65,7 +65,7 @@ void MainMenuCamera::DrawRatingPopup() {
   SetGuiAlpha(alphaRate);
   styleRate->fontSize = R(0.03f * H);
 
-  if (TextLanguage() != 1) {
+  if (TextLanguage() != lang::English) {
     DrawRateQuestion();
   } else if (userRating == 0) {
     DrawRateStars();
@@ -80,10 +80,10 @@ void MainMenuCamera::DrawRatingPopup() {
 void MainMenuCamera::DrawRateQuestion() {
   const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
   switch (language) {
-    case 2: styleRate->fontSize = R(0.029f * H); break;
-    case 4: styleRate->fontSize = R(0.027f * H); break;
-    case 5: styleRate->fontSize = R(0.025f * H); break;
-    case 7: styleRate->fontSize = R(0.026f * H); break;
+    case lang::Spanish: styleRate->fontSize = R(0.029f * H); break;
+    case lang::French: styleRate->fontSize = R(0.027f * H); break;
+    case lang::Russian: styleRate->fontSize = R(0.025f * H); break;
+    case lang::Japanese: styleRate->fontSize = R(0.026f * H); break;
     default: break;   // Turkish, Portuguese and Chinese keep 0.03 H
   }
   const char* question = kRateQuestion[TextLanguage()];

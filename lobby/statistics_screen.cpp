@@ -207,7 +207,7 @@ void MainMenuCamera::DrawStatisticsGrid() {
 
   engine::GUIStyle& box = *styleStatsBox;
   box.fontSize = R(0.016f * H);
-  const bool bold = language != lang::Chinese && language != lang::Japanese;
+  const bool bold = lang::WritesBold(language);
   const std::string gap = "<size=" + std::to_string(box.fontSize / 6) + ">\n\n</size><color=lime>";
   const float width = 0.16f * H;
   for (size_t n = 0; n < values.size(); ++n) {

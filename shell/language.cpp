@@ -5,6 +5,9 @@ namespace lang {
 
 bool IsLanguage(int value) { return value >= 0 && value < kLanguageCount; }
 
+// Chinese and Japanese texts are never set in bold: their labels and headings drop the bold tags.
+bool WritesBold(int language) { return language != Chinese && language != Japanese; }
+
 const char* Pick(const Eight& table, int language) { return table[IsLanguage(language) ? language : English]; }
 
 const char* Code(int language) { return Pick({"tr", "en", "es", "pt", "fr", "ru", "zh", "ja"}, language); }

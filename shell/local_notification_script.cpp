@@ -8,14 +8,13 @@
 #include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "shell/data_script.h"
+#include "shell/language.h"
 #include "shell/shell_keys.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kLanguages = 8;
-constexpr int kEnglish = 1;
 constexpr int kWednesday = 3;
 constexpr int kTestingSpinDelay = 30;     // seconds, while notificationTesting is set
 
@@ -26,7 +25,7 @@ struct ReminderTexts {
   const char* dailyBody;
   const char* spinBody;
 };
-constexpr ReminderTexts kTexts[kLanguages] = {
+constexpr ReminderTexts kTexts[lang::kLanguageCount] = {
     {"Corvelle!", "🎁 Günlük bonusun geldi!", "🎁 Çevirme bonusun hazır!"},
     {"Corvelle!", "🎁 Your daily bonus is here! Tap to collect!", "🎁 Your spin bonus is ready!"},
     {"¡Corvelle!", "🎁 ¡Tu bono diario de ${A} ya está aquí!", "🎁 Su bono de giro está listo!"},
@@ -37,7 +36,7 @@ constexpr ReminderTexts kTexts[kLanguages] = {
     {"Corvelle！", "🎁 レベル{L}で毎日{A}ドル受け取れます！", "🎁 あなたのスピンボーナスは準備ができています！"},
 };
 
-const ReminderTexts& TextsFor(int language) { return kTexts[language >= 0 && language < kLanguages ? language : kEnglish]; }
+const ReminderTexts& TextsFor(int language) { return kTexts[lang::IsLanguage(language) ? language : lang::English]; }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (std::string::size_type at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))

@@ -226,12 +226,12 @@ namespace {
 int Lang(int language) { return lang::IsLanguage(language) ? language : lang::English; }
 
 // Chinese and Japanese carry their own punctuation; the others end in "!" for a staked winner, else ".".
-bool TakesEnding(int language) { return language != 6 && language != 7; }
+bool TakesEnding(int language) { return language != lang::Chinese && language != lang::Japanese; }
 
 std::string WithEnding(int language, const char* sentence, bool staked) {
   if (!TakesEnding(language)) return sentence;
   // Spanish opens an exclamation as well as closing it.
-  if (staked && language == 2) return std::string("¡") + sentence + "!";
+  if (staked && language == lang::Spanish) return std::string("¡") + sentence + "!";
   return std::string(sentence) + (staked ? "!" : ".");
 }
 

@@ -54,7 +54,7 @@ void Deck::AnalyzeSituation() {
     // Read after the end of round has counted this round: the rule of thumb shows in the first two rounds.
     bool newPlayer = PlayerPrefs::GetInt(keys::TotalRound) <= 2;
     if (!newPlayer) box(0.115f, 0.13f);
-    else if (language == 4 || language == 5) box(0.075f, 0.18f);   // the longer French and Russian texts
+    else if (language == lang::French || language == lang::Russian) box(0.075f, 0.18f);   // the longer French and Russian texts
     if (realPlayerTotal > realDealerTotal) {
       RaiseBubble(coach_texts::OutcomeText(language, Player, realPlayerTotal >= 8 && j == 2, newPlayer, bet >= 1,
                                            screenHeight),

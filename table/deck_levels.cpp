@@ -96,7 +96,7 @@ std::string Compose(const EightLevelTexts& table, int language, int level, const
 }
 
 std::string VideoText(int language, const std::string& amount) {
-  bool turkish = language == 0;
+  bool turkish = language == lang::Turkish;
   return std::string(lang::Pick(kVideoBonus, language)) + amount + (turkish ? "*</color>" : "</color>");
 }
 

@@ -178,7 +178,7 @@ void TableLabels::SetScales(float cardPlaceScale) {
 
 float CardPlaceScale(int theme, int language) {
   // The rosette felt's card places are drawn larger where its words are in the Latin alphabet.
-  return theme == 4 && language >= 0 && language < 5 ? 1.1f : 0.85f;
+  return theme == 4 && language >= lang::Turkish && language <= lang::French ? 1.1f : 0.85f;
 }
 
 engine::GameObject* CreateTableLabels() {

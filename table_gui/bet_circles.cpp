@@ -154,9 +154,9 @@ void DrawTakeBackHint(Deck& d) {
 
 int DealFontSize(int language, int H) {
   switch (language) {
-    case 2: return H / 27;
-    case 4:
-    case 5: return H / 30;
+    case lang::Spanish: return H / 27;
+    case lang::French:
+    case lang::Russian: return H / 30;
     default: return H / 18;
   }
 }

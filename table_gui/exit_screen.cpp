@@ -95,12 +95,12 @@ Question QuestionSizes(int language, int fs, int Hi) {
   const float H = static_cast<float>(Hi), f = static_cast<float>(fs);
   const float sixEighths = static_cast<float>(6 * Hi / 8);
   switch (language) {
-    case 2: return {std::to_string(fs), Dec(f * 1.5f), 0.76f * H};
-    case 3: return {std::to_string(fs / 2), Dec(f / 1.3f), sixEighths};
-    case 4: return {Dec(f / 1.75f), std::to_string(fs), 0.755f * H};
-    case 5: return {Dec(f / 1.8f), Dec(f / 1.3f), 0.75125f * H};
-    case 6: return {Dec(f / 2.7f), Dec(f / 1.3f), sixEighths};
-    case 7: return {std::to_string(fs / 2), Dec(f / 1.3f), sixEighths};
+    case lang::Spanish: return {std::to_string(fs), Dec(f * 1.5f), 0.76f * H};
+    case lang::Portuguese: return {std::to_string(fs / 2), Dec(f / 1.3f), sixEighths};
+    case lang::French: return {Dec(f / 1.75f), std::to_string(fs), 0.755f * H};
+    case lang::Russian: return {Dec(f / 1.8f), Dec(f / 1.3f), 0.75125f * H};
+    case lang::Chinese: return {Dec(f / 2.7f), Dec(f / 1.3f), sixEighths};
+    case lang::Japanese: return {std::to_string(fs / 2), Dec(f / 1.3f), sixEighths};
     default: return {std::to_string(fs / 3), Dec(f / 1.3f), sixEighths};   // Turkish, English
   }
 }
@@ -184,7 +184,7 @@ void DrawTopBarCopy(Deck& d) {
 void DrawTitleAndCaption(Deck& d) {
   const float H = static_cast<float>(d.screenHeight), half = static_cast<float>(d.screenWidth / 2);
   engine::GUIStyle& earn = *d.styleEarnLabel;
-  if (d.language == 1) {
+  if (d.language == lang::English) {
     SetGuiAlpha(d.alphaStats / 3);
     Box(Rect(half - 0.14f * H, 0.0875f * H, 0.28f * H, 0.00125f * H), "", *d.styleWhite);
     SetGuiAlpha(d.alphaStats);
@@ -192,8 +192,8 @@ void DrawTitleAndCaption(Deck& d) {
     std::string spaced, gap = "<size=" + std::to_string(earn.fontSize / 2) + "> </size>";
     for (const char* p = "STATISTICS"; *p; ++p) spaced += (spaced.empty() ? "" : gap) + std::string(1, *p);
     Label(Rect(half - 0.15625f * H, 0.025f * H, 0.3125f * H, 0.065f * H), spaced, earn);
-  } else if (d.language == 0) {
-    Label(Rect(half - 0.13125f * H, 0.025f * H, 0.2625f * H, 0.065f * H), kTitle[0], earn);
+  } else if (d.language == lang::Turkish) {
+    Label(Rect(half - 0.13125f * H, 0.025f * H, 0.2625f * H, 0.065f * H), kTitle[lang::Turkish], earn);
   } else {
     Label(Rect(half - 0.11875f * H, 0.025f * H, 0.2375f * H, 0.065f * H), lang::Pick(kTitle, d.language), earn);
   }
@@ -287,7 +287,7 @@ void DrawTenBoxes(Deck& d, const std::array<std::string, 10>& values) {
   box.fontSize = R(0.016f * H);
   std::vector<std::string> labels = Split(lang::Pick(kBoxLabels, d.language), '|');
   labels.resize(10);
-  const bool plain = d.language == 6 || d.language == 7;   // no bold in Chinese and Japanese
+  const bool plain = !lang::WritesBold(d.language);
   const std::string gap = "<size=" + std::to_string(box.fontSize / 6) + ">\n\n</size><color=lime>";
   for (int i = 0; i < 10; ++i) {
     // A single word longer than the box is set smaller instead of being broken in two.

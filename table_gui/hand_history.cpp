@@ -120,7 +120,7 @@ void DrawHandHistory(Deck& d) {
   SetGuiColor(engine::Color::white());
 
   // Legend labels.
-  if (d.language == 7) earn.fontSize = R(0.016f * H);
+  if (d.language == lang::Japanese) earn.fontSize = R(0.016f * H);
   const Rect at[6] = {
       Rect(dx - 0.137f * H, 0.855f * H, 0.035f * H, 0.035f * H), Rect(dx + 0.11f * H, 0.875f * H, 0.015f * H, 0.015f * H),
       Rect(dx - 0.137f * H, 0.905f * H, 0.035f * H, 0.035f * H), Rect(dx + 0.11f * H, 0.905f * H, 0.015f * H, 0.015f * H),

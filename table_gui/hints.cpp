@@ -114,11 +114,11 @@ void HintBetweenFeltPrints(const Deck& d, const engine::Rect& box, const std::st
 
 int FirstHintFont(int language, int H) {
   switch (language) {
-    case 3:
-    case 4:
-    case 5:
-    case 6: return H / 28;
-    case 7: return H / 35;
+    case lang::Portuguese:
+    case lang::French:
+    case lang::Russian:
+    case lang::Chinese: return H / 28;
+    case lang::Japanese: return H / 35;
     default: return H / 27;
   }
 }
@@ -156,7 +156,7 @@ void DrawOneHint(Deck& d, float blink) {
     label.fontSize = H / 27;
   } else if (!d.showBetting && d.showRebet && d.cash >= d.lastBet && d.roundCount >= 1 && !d.justReset &&
              d.doubleTapTimer < -2) {
-    label.fontSize = d.language == 7 ? H / 28 : H / 27;
+    label.fontSize = d.language == lang::Japanese ? H / 28 : H / 27;
     ScaleAroundPivot({scale, scale}, pivot);
     const engine::Rect pointerBox{half - 0.25f * h / 8, 4.6f * h / 8, pointer, pointer};
     HintBetweenFeltPrints(d, a, lang::Pick(kHintDoubleTap, d.language), pointerBox.y, label);
@@ -172,7 +172,7 @@ void DrawOneHint(Deck& d, float blink) {
                        lang::Pick(kHintBetAll, d.language), label);
     DrawSwipePicture(d, blink);
     d.ResetScale();
-  } else if (d.showCardsLeft && quietTeacher && !d.showAllIn && d.cash >= 1 && d.roundCount >= 1 && d.language == 1) {
+  } else if (d.showCardsLeft && quietTeacher && !d.showAllIn && d.cash >= 1 && d.roundCount >= 1 && d.language == lang::English) {
     label.fontSize = H / 48;
     engine::GUI::Label({half - 1.7f * h / 8, 1.65f * h / 8, 4.5f * h / 8, 0.68f * h / 8}, kHintShoe, label);
     // The burst over the shoe, turned about its centre; on a tall, narrow screen, where the edge cuts the

@@ -96,9 +96,9 @@ void DrawPrivacyFace(Deck& d, float c) {
   }
 
   switch (lang) {
-    case 0: case 1: label.fontSize = Hi / 35; break;
-    case 2: case 3: case 4: case 5: label.fontSize = Hi / 36; break;
-    case 7: label.fontSize = Hi / 43; break;
+    case lang::Turkish: case lang::English: label.fontSize = Hi / 35; break;
+    case lang::Spanish: case lang::Portuguese: case lang::French: case lang::Russian: label.fontSize = Hi / 36; break;
+    case lang::Japanese: label.fontSize = Hi / 43; break;
     default: break;   // Chinese keeps the size above
   }
   label.alignment = engine::TextAnchor::MiddleCenter;

@@ -109,7 +109,7 @@ void DrawRulesFace(Deck& d, float c) {
   label.fontStyle = engine::FontStyle::Normal;
 
   label.alignment = engine::TextAnchor::MiddleRight;
-  label.fontSize = R((lang >= 2 && lang <= 5 ? 0.025f : lang == 7 ? 0.022f : 0.03f) * H);
+  label.fontSize = R((lang >= lang::Spanish && lang <= lang::Russian ? 0.025f : lang == lang::Japanese ? 0.022f : 0.03f) * H);
   static constexpr float kLabelY[3] = {0.4175f, 0.4675f, 0.5175f};
   for (int i = 0; i < 3; ++i) Label(Rect(c + 0.03125f * H, kLabelY[i] * H, 1, 1), lang::Pick(kLabels[i], lang), label);
 
@@ -124,7 +124,7 @@ void DrawRulesFace(Deck& d, float c) {
   // The three values, in green; a press steps the stored value and blinks the notice.
   label.alignment = engine::TextAnchor::MiddleLeft;
   SetGuiColor({0, 1, 0, 1});
-  const int valueFont = R((lang == 2 ? 0.025f : 0.03f) * H);
+  const int valueFont = R((lang == lang::Spanish ? 0.025f : 0.03f) * H);
   auto value = [&](float y, const std::string& text, int font) {
     label.fontSize = font;
     return Button(Rect(c + 0.053125f * H, y * H, 0.1875f * H, 0.0375f * H), text, label);
@@ -138,7 +138,7 @@ void DrawRulesFace(Deck& d, float c) {
     stepped(settings::kDeckCount);
   if (value(0.44875f, std::to_string(PlayerPrefs::GetInt(keys::PenetrationPercentage)) + "% ~", valueFont))
     stepped(settings::kPenetrationPercentage);
-  int commissionFont = lang == 7 ? R(0.022f * H) : lang == 2 ? R(0.019f * H) : valueFont;
+  int commissionFont = lang == lang::Japanese ? R(0.022f * H) : lang == lang::Spanish ? R(0.019f * H) : valueFont;
   if (value(0.49875f, d.commissionString, commissionFont)) stepped(settings::kCommission);
 
   SetGuiColor(engine::Color::white());
@@ -156,8 +156,8 @@ void DrawRulesResetPrompt(Deck& d) {
   SetGuiAlpha(1 - std::fabs(x - 0.7f));
   static constexpr int kDivisor[8] = {40, 30, 50, 50, 52, 52, 35, 52};
   const bool known = lang::IsLanguage(d.language);
-  int lang = known ? d.language : 1;
-  float k = lang == 1 ? 0.23f : 0.235f;
+  int lang = known ? d.language : lang::English;
+  float k = lang == lang::English ? 0.23f : 0.235f;
   // The prompt runs across the middle of the screen; on a narrow screen it is set small enough to stay
   // clear of the open drawer's column of buttons (which ends at 0.085 H) and as far from the right edge.
   const float room = static_cast<float>(d.screenWidth) - 2 * 0.095f * static_cast<float>(Hi);

@@ -130,7 +130,7 @@ void PressLanguageButton(Deck& d) {
 void DrawChangesNotice(Deck& d, const char* text) {
   if (!(d.changeTextTimer > 0 && d.settingsOn)) return;
   const int Hi = d.screenHeight;
-  d.styleEarnLabel->fontSize = (d.language == 2 || d.language == 4) ? Hi / 60 : Hi / 47;
+  d.styleEarnLabel->fontSize = (d.language == lang::Spanish || d.language == lang::French) ? Hi / 60 : Hi / 47;
   d.styleEarnLabel->alignment = engine::TextAnchor::MiddleCenter;
   float x = static_cast<float>(std::fmod(2 * engine::Time::time, 1.4));
   SetGuiAlpha(1 - std::fabs(x - 0.7f));
@@ -155,7 +155,7 @@ void DrawSettingsCard(Deck& d) {
 void DrawSettingsFace(Deck& d, float c) {
   const float H = static_cast<float>(d.screenHeight);
   engine::GUIStyle& label = *d.styleEarnLabel;
-  const bool japanese = d.language == 7;
+  const bool japanese = d.language == lang::Japanese;
 
   Box(Rect(c - 0.275f * H, 0.155f * H, 0.55f * H, 0.68f * H), "", *d.styleInstruction);
   Box(Rect(c - 0.23125f * H, 0.278125f * H, 0.09375f * H, 0.45f * H), "", *d.styleSettingsImages);

@@ -116,7 +116,7 @@ TEST_F(AboutScreenTest, FreshInstallMailsThePrefixAloneAndTheFieldShowsNothing) 
 }
 
 TEST_F(AboutScreenTest, CreditsStopBeforeTheirEndAndNeverBeyondTheLimit) {
-  for (int language : {1, 6}) {
+  for (int language : {lang::English, lang::Chinese}) {
     SCOPED_TRACE(language);
     OpenAbout(language);
     lobby->scrollPosition.y = 100000;
@@ -146,12 +146,12 @@ TEST_F(AboutScreenTest, EveryLanguageHasItsOwnCredits) {
   OpenAbout(1);
   const std::string english = lobby->CreditsText();
   EXPECT_NE(english.find("<color=red><b>Design & Development:</b></color>"), std::string::npos);
-  for (int language : {0, 2, 3, 4, 5, 6, 7}) {
+  for (int language : {lang::Turkish, lang::Spanish, lang::Portuguese, lang::French, lang::Russian, lang::Chinese, lang::Japanese}) {
     lobby->language = language;
     const std::string credits = lobby->CreditsText();
     EXPECT_NE(credits, english) << language;
     EXPECT_EQ(credits.find("designed by"), std::string::npos) << language;
   }
-  lobby->language = 6;
+  lobby->language = lang::Chinese;
   EXPECT_NE(lobby->CreditsText().find("<color=red>翻译：</color>"), std::string::npos) << "Chinese names its translators";
 }

@@ -22,6 +22,7 @@
 #include "lobby/lobby_scene.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
+#include "shell/language.h"
 #include "shell/local_notification_script.h"
 #include "shell/shell_keys.h"
 #include "table/table_keys.h"
@@ -49,7 +50,7 @@ class BonusTest : public ::testing::Test {
     SetInt(shell_keys::GDPRAnswered, 1);
     SetInt(shell_keys::GDPRConsent, 1);
     SetInt("DontShowDisclaimer2", 1);
-    SetInt(shell_keys::Language, 1);
+    SetInt(shell_keys::Language, lang::English);
     SetInt(shell_keys::Level, 1);
     SetInt(shell_keys::Cash, 1000);
   }

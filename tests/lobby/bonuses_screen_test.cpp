@@ -190,9 +190,9 @@ TEST_F(BonusesScreenTest, TheBackButtonReturnsToTheMainScreen) {
 }
 
 TEST_F(BonusesScreenTest, TurkishAmountsPutTheStarAfterTheNumber) {
-  SetInt(shell_keys::Language, 0);
+  SetInt(shell_keys::Language, lang::Turkish);
   OpenScreen();
-  lobby->language = 0;
+  lobby->language = lang::Turkish;
   harness.Frame();
   EXPECT_NE(Text("Bonuslar"), nullptr);
   EXPECT_NE(Text("+" + money::FormatNumber(5000, 0) + " *"), nullptr);

@@ -174,7 +174,7 @@ TEST_F(EarnedBonusTest, TheRainAndSunburstWaitBehindEveryEarlierPopupOfTheChain)
 }
 
 TEST_F(EarnedBonusTest, TurkishWritesTheStarAfterBothNumbersAndNoDollar) {
-  lobby->language = 0;
+  lobby->language = lang::Turkish;
   lobby->GiveBonus(MainMenuCamera::Bonus::Video, 500);
   harness.Frames(2);
   const engine::DrawItem* text = Text("kazandın");

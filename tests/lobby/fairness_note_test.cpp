@@ -60,6 +60,6 @@ TEST_F(FairnessNoteTest, TheNoteStandsOnADarkVeilBetweenItsLogoAndItsOkInEveryLa
       EXPECT_GE(item.screenRect.x, 0) << item.plainText;
       EXPECT_LE(item.screenRect.xMax(), W()) << item.plainText;
     }
-    EXPECT_EQ(texts, language <= 1 ? 2 : 1);
+    EXPECT_EQ(texts, language <= lang::English ? 2 : 1);
   }
 }

@@ -114,7 +114,7 @@ TEST_F(FlightTest, ALaterVisitOfTheFirstLaunchShowsTheTipAndNoShuffle) {
   FirstLaunchWithoutPopups();
   SetInt("TotalRound", 5);
   SetInt("LanguageChosen", 1);   // the language was chosen at the first visit, which moved the tip on
-  SetInt("Language", 1);
+  SetInt("Language", lang::English);
   SetInt("TipOfTheDay", 3);
   DataScript::justLaunched = false;   // play was pressed earlier in this launch
   Launch();
@@ -172,7 +172,7 @@ TEST_F(FlightTest, LearningQuestionInEveryLanguageWritesSizesWithAPointAndKeepsB
     const DrawItem* question = Text(modeName[language]);
     ASSERT_NE(question, nullptr) << language;
     EXPECT_EQ(question->text.find(','), std::string::npos) << question->text;
-    if (language == 1) { EXPECT_NE(question->text.find("<size=29.44>"), std::string::npos) << "0.023 H at 1280"; }
+    if (language == lang::English) { EXPECT_NE(question->text.find("<size=29.44>"), std::string::npos) << "0.023 H at 1280"; }
     // Every line lies below the question's picture and above the YES and NO buttons.
     const DrawItem* icon = Style("styleLearning");
     const DrawItem* yes = Style("styleYes");

@@ -91,14 +91,14 @@ TEST_F(HowToPlayTest, BackWaitsForTheFadeThenReturnsToTheMainScreen) {
 
 TEST_F(HowToPlayTest, EveryLanguageHasItsOwnSevenPagesAndChart) {
   std::vector<std::string> english;
-  for (int language : {1, 0, 2, 3, 4, 5, 6, 7}) {
+  for (int language : {lang::English, lang::Turkish, lang::Spanish, lang::Portuguese, lang::French, lang::Russian, lang::Chinese, lang::Japanese}) {
     SCOPED_TRACE(language);
     OpenHowTo(language);
     for (int page = 0; page < 7; ++page) {
       ShowAt(static_cast<float>(page));
       std::string words = AllText();
       EXPECT_NE(words.find(std::to_string(page + 1) + ")"), std::string::npos);
-      if (language == 1) english.push_back(words);
+      if (language == lang::English) english.push_back(words);
       else EXPECT_NE(words, english[page]) << "page " << page + 1 << " is not translated";
       if (page == 5) { EXPECT_NE(words.find("H: "), std::string::npos) << "the chart's legend"; }
     }

@@ -186,7 +186,7 @@ TEST_F(InvitationsTest, SizesUseAPointInEveryCultureAndEveryLanguageHasItsText) 
   engine::Culture::SetCurrent("");
   const std::string english[2] = {lobby->InvitationText(false), lobby->InvitationText(true)};
   for (int language = 0; language < 8; ++language) {
-    if (language == 1) continue;
+    if (language == lang::English) continue;
     lobby->language = language;
     EXPECT_NE(lobby->InvitationText(false), english[0]) << language;
     EXPECT_NE(lobby->InvitationText(true).find("MOON"), std::string::npos) << language;

@@ -39,15 +39,15 @@ TEST_F(LobbyMoneyTest, MoneyTextRoundsInSinglePrecisionAndChangesUnitAt9999) {
       {INT_MIN, "-2.1B", "-2.1Mr"},
   };
   for (const auto& c : cases) {
-    lobby->language = 1;
+    lobby->language = lang::English;
     EXPECT_EQ(lobby->FormatNumber(c.x), c.english) << c.x;
-    lobby->language = 0;
+    lobby->language = lang::Turkish;
     EXPECT_EQ(lobby->FormatNumber(c.x), c.turkish) << c.x;
   }
 }
 
 TEST_F(LobbyMoneyTest, SeparatorsFollowTheDeviceCultureNotTheLanguage) {
-  lobby->language = 1;
+  lobby->language = lang::English;
   Culture::SetCurrent("de-DE");
   EXPECT_EQ(lobby->FormatNumber(9998), "9.998");
   EXPECT_EQ(lobby->FormatNumber(12345), "12,3K");

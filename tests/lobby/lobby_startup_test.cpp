@@ -278,7 +278,7 @@ TEST_F(LobbyStartUpTest, TheTipsOfTheDayAreTheLanguagesOwn) {
       EXPECT_NE(lobby->tips[i], english[i]) << i;
     }
     EXPECT_NE(lobby->tips[1].find(o.shop), std::string::npos) << lobby->tips[1];
-    EXPECT_EQ(lobby->tips[15] == lobby->tips[3], o.language == 0) << lobby->tips[15];
+    EXPECT_EQ(lobby->tips[15] == lobby->tips[3], o.language == lang::Turkish) << lobby->tips[15];
   }
 }
 

@@ -28,10 +28,19 @@ TEST_F(LobbyFrameTest, FirstPassDrawsOnlyTheAlwaysLayerAndHidesScrollBars) {
 TEST_F(LobbyFrameTest, BackKeyLeavesEachScreenForItsParent) {
   MainScreen();
   SetInt("Cash", 777);
+  using M = MainMenuCamera;
   const struct { int from, to; bool clearsBanners, clearsCarousel; } rows[] = {
-      {3, 9, false, false},  {4, 0, false, false}, {7, 0, false, false},  {8, 3, false, false},
-      {9, 0, true, false},   {10, 0, true, false}, {12, 0, true, true},   {13, 0, true, true},
-      {11, 13, true, true},  {14, 13, true, true}, {15, 13, true, true},
+      {M::kStageStatistics, M::kStageAwards, false, false},
+      {M::kStageHowToPlay, M::kStageMain, false, false},
+      {M::kStageAbout, M::kStageMain, false, false},
+      {M::kStageStatisticsReset, M::kStageStatistics, false, false},
+      {M::kStageAwards, M::kStageMain, true, false},
+      {M::kStageBonuses, M::kStageMain, true, false},
+      {M::kStageToTheTable, M::kStageMain, true, true},
+      {M::kStageThemeHub, M::kStageMain, true, true},
+      {M::kStageFelts, M::kStageThemeHub, true, true},
+      {M::kStageDecks, M::kStageThemeHub, true, true},
+      {M::kStageChips, M::kStageThemeHub, true, true},
   };
   for (const auto& r : rows) {
     lobby->stage = r.from;
@@ -49,16 +58,16 @@ TEST_F(LobbyFrameTest, BackKeyLeavesEachScreenForItsParent) {
     EXPECT_FALSE(lobby->askForQuit) << "from " << r.from;
     EXPECT_EQ(lobby->noConnectionTimer < 0, r.clearsBanners) << "from " << r.from;
     EXPECT_EQ(lobby->themeLerp == 0 && lobby->themeLerpTarget == 0, r.clearsCarousel) << "from " << r.from;
-    if (r.from == 3) {
+    if (r.from == M::kStageStatistics) {
       EXPECT_EQ(lobby->howToStepTarget, 0);
       EXPECT_EQ(lobby->graphOffsetTarget, 0);
       EXPECT_EQ(lobby->themeLerpTarget, 0);
     }
-    if (r.from == 4 || r.from == 7) {
+    if (r.from == M::kStageHowToPlay || r.from == M::kStageAbout) {
       EXPECT_FALSE(lobby->useGUILayout) << "from " << r.from;
       EXPECT_EQ(lobby->scrollPosition.y, 0) << "from " << r.from;
     }
-    if (r.from == 8) { EXPECT_EQ(lobby->weekMoney[6], 777) << "the graphs are made ready again"; }
+    if (r.from == M::kStageStatisticsReset) { EXPECT_EQ(lobby->weekMoney[6], 777) << "the graphs are made ready again"; }
   }
 }
 
@@ -280,7 +289,7 @@ TEST_F(LobbyFrameTest, DeveloperOverlayShowsTheStageAndTurnsBothLanguages) {
   EXPECT_EQ(lobby->language, 2);
   PressText("ST:1");
   EXPECT_EQ(IntOf("Language"), 2);
-  SetInt("Language", 7);
+  SetInt("Language", lang::Japanese);
   harness.Frame();
   PressText("ST:7");
   EXPECT_EQ(IntOf("Language"), 0);

@@ -71,7 +71,7 @@ TEST_F(MainScreenTest, NewMarksShowUntilTheirScreenIsOpened) {
   marks = 0;
   for (const DrawItem& item : GUI::LastDisplayList().items) marks += item.plainText == "NEW!";
   EXPECT_EQ(marks, 1) << "only the bonuses mark stays";
-  lobby->language = 0;
+  lobby->language = lang::Turkish;
   harness.Frame();
   EXPECT_TRUE(Drawn("YENİ"));
 }

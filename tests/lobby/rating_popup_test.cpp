@@ -83,7 +83,7 @@ TEST_F(RatingPopupTest, ChoosingAStarRestartsTheFadeAndLeadsToTheNextStep) {
 
 TEST_F(RatingPopupTest, OtherLanguagesAskOnceAndOnlyYesOpensTheStorePage) {
   engine::Settings::Set("asset.corvelleLink.android", "https://store.quenby.example/corvelle");
-  for (int language : {0, 2, 3, 4, 5, 6, 7}) {
+  for (int language : {lang::Turkish, lang::Spanish, lang::Portuguese, lang::French, lang::Russian, lang::Chinese, lang::Japanese}) {
     for (bool yes : {true, false}) {
       SCOPED_TRACE(language * 10 + yes);
       opened.clear();

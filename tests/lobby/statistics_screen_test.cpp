@@ -34,7 +34,7 @@ TEST_F(StatisticsScreenTest, TheGridHasEighteenCellsInEnglishAndTurkishFifteenEl
     Show(MainMenuCamera::kStageStatistics);
     EXPECT_EQ(Cells(), c.cells) << c.language;
     EXPECT_EQ(Cell(c.firstLabel), "26:03:09") << c.language;
-    const bool bold = c.language != 6 && c.language != 7;
+    const bool bold = c.language != lang::Chinese && c.language != lang::Japanese;
     EXPECT_EQ(All("styleStatsBox").at(1)->text.rfind("<b>", 0) == 0, bold) << c.language;
   }
 }
@@ -62,7 +62,7 @@ TEST_F(StatisticsScreenTest, RatiosAndAmounts) {
     Store("TotalNatural", c.totalNatural);
     Store("HighestCash", c.highestCash);
     lobby->language = c.language;
-    lobby->moneyUnit = c.language == 0 ? "*" : "$";
+    lobby->moneyUnit = c.language == lang::Turkish ? "*" : "$";
     Show(MainMenuCamera::kStageStatistics);
     EXPECT_EQ(Cell(average[c.language]), c.average) << c.totalRound;
     EXPECT_EQ(Cell(won[c.language]), c.wonPerRound) << c.totalRound;

@@ -67,7 +67,7 @@ TEST(NotificationTexts, DailyAmountDoublesOnWednesdaysAndNeverWraps) {
 TEST_F(NotificationTest, PermissionAtTheFirstVisitSchedulesTheDailyReminders) {
   harness.clock().SetDate(kThursdayNoon);
   SetInt("Level", 3);
-  SetInt("Language", 5);
+  SetInt("Language", lang::Russian);
   DataScript::gameCount = 2;
   Visit();
   EXPECT_EQ(notifications->requestCount, 1);

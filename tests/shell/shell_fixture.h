@@ -18,6 +18,7 @@
 #include "engine/store/store.h"
 #include "engine/testing/harness.h"
 #include "shell/data_script.h"
+#include "shell/language.h"
 #include "shell/dont_destroy.h"
 #include "shell/gui_text_debug.h"
 #include "shell/local_notification_script.h"

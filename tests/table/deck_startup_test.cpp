@@ -115,14 +115,14 @@ TEST_F(StartupTest, MoneyLabelShrinksByDigit) {
 }
 
 TEST_F(StartupTest, TextsOfTheLanguage) {
-  Store(keys::Language, 0);
+  Store(keys::Language, lang::Turkish);
   StartTable();
   EXPECT_EQ(deck->moneyUnit, "*");
   EXPECT_EQ(deck->pitchLabel, "DAĞIT");
   EXPECT_EQ(deck->tips[15], deck->tips[3]);   // Turkish repeats the history tip
   EXPECT_NE(deck->tips[0], deck->tips[1]);
 
-  Store(keys::Language, 1);
+  Store(keys::Language, lang::English);
   StartTable();
   EXPECT_EQ(deck->moneyUnit, "$");
   EXPECT_EQ(deck->pitchLabel, "DEAL");

@@ -217,7 +217,7 @@ TEST_F(LevelsTest, RestartTextInEveryLanguage) {
     deck->language = language;
     deck->Restart();
     std::string amount = deck->FormatNumber(2000);   // the money text of the language and the device's culture
-    EXPECT_EQ(deck->levelOnScreenLabel, heads[language] + amount + (language == 0 ? "*</color>" : "</color>"));
+    EXPECT_EQ(deck->levelOnScreenLabel, heads[language] + amount + (language == lang::Turkish ? "*</color>" : "</color>"));
   }
 }
 

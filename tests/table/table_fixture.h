@@ -14,6 +14,7 @@
 #include "engine/store/store.h"
 #include "engine/testing/harness.h"
 #include "shell/data_script.h"
+#include "shell/language.h"
 #include "table/card.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
@@ -72,7 +73,7 @@ class TableTest : public ::testing::Test {
     services->ads->available = false;   // no video ready unless a test says so
     Deck::guiPass = [](Deck&) {};       // the table's own tests draw no GUI; the GUI's tests install theirs
     // A returning English player with the learning mode off, past the first rounds.
-    Store(keys::Language, 1);
+    Store(keys::Language, lang::English);
     Store(keys::Cash, 10000);
     Store(keys::TotalRound, 100);
     Store(keys::HelpDisabled, 1);

@@ -81,7 +81,7 @@ TEST_F(BannersTest, BannersKeepTheirEndsOnTheScreen) {
   // banner would run off both edges, so they are drawn smaller there; where they fit they keep their size.
   struct Size { int width, height; bool fits; } sizes[] = {{720, 1280, true}, {1080, 1920, true}, {1080, 2400, false}};
   for (const Size& size : sizes) {
-    for (int language : {1, 4, 5, 7}) {
+    for (int language : {lang::English, lang::French, lang::Russian, lang::Japanese}) {
       Resize(size.width, size.height);
       Store(keys::Language, language);
       PlayTo({"2", "8", "3", "king"}, {{Deck::Player, 10}});   // lost: the outcome text on the red ribbon

@@ -176,7 +176,7 @@ TEST_F(BetCirclesTest, AmountsStayClearOfOneAnotherAndOfTheTakeBackHint) {
       {10, 5, 20, 5, 5}, {5000000, 2500000, 2500000, 0, 0}, {0, 10000000, 0, 0, 0}, {3000000, 3000000, 2000000, 1000000, 1000000},
       {5, 9000000, 500, 0, 0}};
   for (const Size& size : sizes) {
-    for (int language : {1, 7}) {
+    for (int language : {lang::English, lang::Japanese}) {
       for (const Stakes& s : stakes) {
         screenWidth = size.width;
         screenHeight = size.height;
@@ -195,7 +195,7 @@ TEST_F(BetCirclesTest, AmountsStayClearOfOneAnotherAndOfTheTakeBackHint) {
         std::vector<engine::Rect> drawn;
         for (const engine::DrawItem* item : All("styleBet")) drawn.push_back(TextBounds(*item));
         ASSERT_EQ(drawn.size(), static_cast<size_t>(std::count_if(amounts, amounts + 5, [](int a) { return a > 0; }))) << where;
-        const engine::DrawItem* hint = Text(language == 1 ? "to retrieve it!" : "タップしてください");
+        const engine::DrawItem* hint = Text(language == lang::English ? "to retrieve it!" : "タップしてください");
         ASSERT_NE(hint, nullptr) << where;
         const engine::DrawItem* deal = Exact(deck->pitchLabel);
         ASSERT_NE(deal, nullptr) << where;

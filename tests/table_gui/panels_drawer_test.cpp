@@ -145,7 +145,7 @@ TEST_F(DrawerTest, VideoButtonShowsAVideoOrSaysWhyNot) {
 }
 
 TEST_F(DrawerTest, VideoMessageFollowsTheLanguage) {
-  Store(keys::Language, 5);
+  Store(keys::Language, lang::Russian);
   StartTable();
   reachable = false;
   OpenDrawer();

@@ -122,7 +122,7 @@ TEST_F(ExitTest, EachGraphPageShowsOnlyInsideItsFrame) {
   // frame is wider than a screen width, and the page beside must not show its bars, amounts or line in it.
   struct Size { int width, height; } sizes[] = {{720, 1280}, {1080, 1920}, {1080, 2400}};
   for (const Size& size : sizes) {
-    for (int language : {1, 4, 5, 7}) {
+    for (int language : {lang::English, lang::French, lang::Russian, lang::Japanese}) {
       Resize(size.width, size.height);
       Store(keys::Language, language);
       StartTable();
@@ -177,13 +177,13 @@ TEST_F(ExitTest, BackLeavesItOpenAndNoReturnsToTheTable) {
 }
 
 TEST_F(ExitTest, LanguagesWriteTheirLabelsAndMoneySigns) {
-  Store(keys::Language, 6);
+  Store(keys::Language, lang::Chinese);
   StartTable();
   OpenExit();
   EXPECT_EQ(BoxText(8).rfind("正常的牌/轮", 0), 0u) << BoxText(8);
   EXPECT_EQ(BoxText(9).rfind("连胜", 0), 0u) << BoxText(9);
 
-  Store(keys::Language, 0);
+  Store(keys::Language, lang::Turkish);
   StartTable();
   OpenExit();
   EXPECT_NE(BoxText(4).find("*0"), std::string::npos) << BoxText(4);

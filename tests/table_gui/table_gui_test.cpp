@@ -119,7 +119,7 @@ TEST_F(TableGuiPassTest, LaterRoundHintsFollowTheirConditions) {
   deck->showAllIn = false;
   harness->Frame();
   EXPECT_NE(Text("Tap the shoe"), nullptr);
-  deck->language = 2;
+  deck->language = lang::Spanish;
   harness->Frame();
   EXPECT_EQ(Text("Tap the shoe"), nullptr);
 }

@@ -226,6 +226,8 @@ TEST_F(GesturesTest, EachRainWaitsBehindEveryPopupBeforeItsOwn) {
       {earned, "Wrenfield invitation", &M::showWrenfieldScreen, true},
       {earned, "Tallowin invitation", &M::showTallowinScreen, true},
       {earned, "daily bonus", &M::bonusTextOnScreen, true},
+      {earned, "rating", &M::rateOnScreen, true},
+      {earned, "fairness note, later in the chain", &M::disclaimer2OnScreen, false},
       {daily, "consent", &M::gdprOnScreen, true},
       {daily, "Wrenfield invitation", &M::showWrenfieldScreen, true},
       {daily, "Tallowin invitation", &M::showTallowinScreen, true},

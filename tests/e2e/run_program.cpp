@@ -10,9 +10,26 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace {
+// The folders MakeTempDir made, removed with what they hold when the test program ends.
+struct MadeFolders {
+  std::vector<std::string> paths;
+  ~MadeFolders() {
+    for (const std::string& path : paths) {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  }
+};
+MadeFolders& Made() {
+  static MadeFolders made;
+  return made;
+}
+
 [[noreturn]] void Exec(const std::string& path, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
@@ -70,7 +87,9 @@ std::string BinaryDir() { return CORVELLE_BINARY_DIR; }
 std::string MakeTempDir(const std::string& prefix) {
   std::string templ = "/tmp/" + prefix + "-XXXXXX";
   char* made = mkdtemp(templ.data());
-  return made ? std::string(made) : std::string();
+  if (!made) return std::string();
+  Made().paths.emplace_back(made);
+  return made;
 }
 
 bool ReadPngSize(const std::string& path, int& width, int& height) {

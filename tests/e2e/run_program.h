@@ -16,7 +16,7 @@ using EnvChanges = std::map<std::string, std::optional<std::string>>;
 ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& args, const EnvChanges& env);
 int StartProgram(const std::string& path, const std::vector<std::string>& args);   // runs it in the background: its pid, output dropped
 std::string BinaryDir();                       // the build folder
-std::string MakeTempDir(const std::string& prefix);
+std::string MakeTempDir(const std::string& prefix);   // a new folder under /tmp, removed when the test program ends
 int TodaysDay();                               // today's day of the month in local time (as "BonusDate" holds it)
 bool ReadPngSize(const std::string& path, int& width, int& height);
 

@@ -6,24 +6,14 @@
 
 #include "app/demo_scene.h"
 #include "engine/scenes/scenes.h"
-#include "engine/store/store.h"
 #include "lobby/lobby_scene.h"
 #include "shell/shell_keys.h"
 #include "shell/shell_scenes.h"
 #include "table/table_felt.h"
-#include "table/table_keys.h"
-#include "table/table_labels.h"
 #include "table/table_scene.h"
 #include "table_gui/table_gui.h"
 
 namespace {
-
-// The lobby; the kept table labels take the stored felt and language at each of its starts.
-void BuildLobby() {
-  BuildLobbyScene();
-  if (TableLabels* labels = TableLabels::labelInstance)
-    labels->SetPictures(engine::PlayerPrefs::GetInt(keys::Theme), engine::PlayerPrefs::GetInt(keys::Language));
-}
 
 // A run started at the table (--scene Table) gets the launch's persistent services too, as the lobby's
 // does; after a normal launch they exist already and nothing is made twice.
@@ -38,7 +28,7 @@ void RegisterScenes() {
   RegisterTablePersistentObjects();
   table_gui::InstallTableGui();
   engine::SceneManager::Register(shell_names::StartScene, shell_names::StartSceneIndex, &BuildStartScene);
-  engine::SceneManager::Register(shell_names::MainMenuScene, shell_names::MainMenuSceneIndex, &BuildLobby);
+  engine::SceneManager::Register(shell_names::MainMenuScene, shell_names::MainMenuSceneIndex, &BuildLobbyScene);
   engine::SceneManager::Register(shell_names::TableScene, shell_names::TableSceneIndex, &BuildTable);
   RegisterDemoScene();
 }

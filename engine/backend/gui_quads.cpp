@@ -102,4 +102,11 @@ void AppendItemQuads(const DrawItem& item, std::vector<PaintQuad>& out) {
   AppendText(item, out);
 }
 
+void DecodeQuadPictures(const std::vector<PaintQuad>& quads) {
+  std::vector<const Texture*> pending;
+  for (const PaintQuad& q : quads)
+    if (q.quad.texture && !q.quad.texture->decoded()) pending.push_back(q.quad.texture);
+  DecodeTextures(pending);
+}
+
 }  // namespace engine

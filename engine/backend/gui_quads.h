@@ -19,5 +19,6 @@ void AppendItemQuads(const DrawItem& item, std::vector<PaintQuad>& out);   // ba
 void AppendNineSlice(const Texture* texture, const int border[4], Rect rect, const Matrix4x4& matrix, Color color,
                      Rect clip, std::vector<PaintQuad>& out);              // a picture over a GUI rectangle
 void AppendText(const DrawItem& item, std::vector<PaintQuad>& out);       // the item's laid-out text, as glyph runs
+void DecodeQuadPictures(const std::vector<PaintQuad>& quads);             // the pictures of these quads have their pixels
 
 }  // namespace engine

@@ -434,14 +434,14 @@ void SdlWindow::State::DrawFrame(const DisplayList& gui) {
   SetClip({0, 0, -1, -1});
   SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer);
-  for (const SpriteDraw& q : scene.sprites) Draw(q);
-  for (const DrawItem& item : gui.items) {
-    quads.clear();
-    AppendItemQuads(item, quads);
-    for (const PaintQuad& pq : quads) {
-      if (SetClip(pq.clip)) Draw(pq.quad);
-    }
-  }
+  // The scene's sprites (unclipped), then the GUI's quads; pictures never shown before are decoded
+  // together before any is uploaded.
+  quads.clear();
+  for (const SpriteDraw& q : scene.sprites) quads.push_back(PaintQuad{q});
+  for (const DrawItem& item : gui.items) AppendItemQuads(item, quads);
+  DecodeQuadPictures(quads);
+  for (const PaintQuad& pq : quads)
+    if (SetClip(pq.clip)) Draw(pq.quad);
   quads.clear();
   SetClip({0, 0, -1, -1});
 }

@@ -575,6 +575,7 @@ void SoftwareRenderer::Paint(Texture& target, const std::vector<PaintQuad>& quad
   int rows = (h + bands - 1) / bands;
   auto* px = reinterpret_cast<uint32_t*>(target.pixels());
   TextureFilter f = filter;
+  DecodeQuadPictures(quads);   // the bands read every picture's pixels
   BandPool::Get().Run(bands, threads, [&](int band) {
     Box rowsBox{0, band * rows, w, std::min(h, (band + 1) * rows)};
     if (rowsBox.empty()) return;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <filesystem>
+#include <unistd.h>
 
 #include "engine/backend/sdl_window.h"
 #include "engine/backend/software_renderer.h"
@@ -383,6 +384,26 @@ TEST_F(RenderTest, MissingPicturesDrawNothing) {
   img = Draw(one);
   EXPECT_EQ(Hex(img.GetPixel(5, 5)), Hex(kGreen));
   EXPECT_EQ(Hex(img.GetPixel(50, 100)), Hex(kBlack));
+}
+
+// Pictures read from files decode on first use: the first frame that shows them holds them, scene
+// sprites and GUI backgrounds alike.
+TEST_F(RenderTest, PicturesFromFilesAreInTheFirstFrameThatShowsThem) {
+  const std::string dir = (std::filesystem::temp_directory_path() / ("corvelle_render_lazy_" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(SaveTexturePNG(*Solid(10, 10, kRed), dir + "/red.png"));
+  ASSERT_TRUE(SaveTexturePNG(*Solid(4, 4, kGreen), dir + "/green.png"));
+  TexturePtr red = LoadTextureFile(dir + "/red.png"), green = LoadTextureFile(dir + "/green.png");
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(red && green);
+  ASSERT_FALSE(red->decoded() || green->decoded());
+  AddSprite(red, {0, 0, 0});
+  DisplayList gui;
+  gui.items.push_back(BoxItem({0, 0, 20, 20}, green));
+  Texture img = Draw(gui);
+  EXPECT_TRUE(red->decoded() && green->decoded());
+  EXPECT_EQ(Hex(img.GetPixel(50, 100)), Hex(kRed));
+  EXPECT_EQ(Hex(img.GetPixel(10, 10)), Hex(kGreen));
 }
 
 

@@ -1,5 +1,12 @@
-// The lobby scene builds, binds its sounds and styles, and runs frames without any screen drawn yet.
+// The lobby scene builds, binds its sounds and styles, runs frames without any screen drawn yet, and its
+// first painted frame holds every picture it shows.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/backend/gui_quads.h"
+#include "engine/backend/software_renderer.h"
 
 #include "engine/gui/gui.h"
 #include "engine/scene/scene.h"
@@ -8,6 +15,7 @@
 #include "lobby/lobby_scene.h"
 #include "lobby/main_menu_camera.h"
 #include "engine/render/render.h"
+#include "engine/resources/resources.h"
 #include "shell/ad_service_script.h"
 #include "shell/fade_black.h"
 #include "tests/lobby/lobby_fixture.h"
@@ -90,6 +98,31 @@ TEST_F(LobbySceneLaunchTest, TheFloorIsTheDimmedFeltMadeOpaqueAndFollowsIt) {
   felt->GetComponent<engine::SpriteRenderer>()->enabled = false;
   harness.Frame();
   EXPECT_FALSE(lobby->feltFloor->enabled) << "no felt drawn, no floor";
+}
+
+// Pictures decode on their first use: the first painted frame of the lobby already holds each picture it
+// shows (the felt, its floor and labels, the logo, the buttons), as the same frame painted again does.
+TEST_F(LobbySceneLaunchTest, TheFirstPaintedFrameHoldsEveryPictureItShows) {
+  engine::Resources::ResetForTests();   // no picture decoded by an earlier test
+  ReturningPlayer();
+  Launch();
+  const engine::DisplayList& gui = engine::GUI::LastDisplayList();
+  std::vector<const engine::Texture*> pictures;
+  for (const engine::SpriteDraw& sprite : engine::CollectScene(engine::Screen::width, engine::Screen::height).sprites)
+    pictures.push_back(sprite.texture);
+  std::vector<engine::PaintQuad> quads;   // what the GUI paints (a picture faded out to nothing is not)
+  for (const engine::DrawItem& item : gui.items) engine::AppendItemQuads(item, quads);
+  for (const engine::PaintQuad& quad : quads) pictures.push_back(quad.quad.texture);
+  ASSERT_GT(std::count_if(pictures.begin(), pictures.end(), [](const engine::Texture* t) { return !t->decoded(); }), 5)
+      << "the lobby's pictures wait for their first use";
+
+  engine::SoftwareRenderer renderer;
+  engine::Texture first(engine::Screen::width, engine::Screen::height), again(first);
+  renderer.Render(gui, first);
+  for (const engine::Texture* picture : pictures) EXPECT_TRUE(picture->decoded()) << picture->name;
+  renderer.Render(gui, again);
+  const size_t bytes = size_t(first.width()) * first.height() * 4;
+  EXPECT_TRUE(std::equal(first.pixels(), first.pixels() + bytes, again.pixels()));
 }
 
 }  // namespace

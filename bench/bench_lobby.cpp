@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "bench/bench_util.h"
 #include "engine/gui/gui.h"
@@ -38,6 +39,7 @@ MainMenuCamera* MainScreen(engine::Harness& h) {
 
 }  // namespace
 
+// The lobby's repaint pass as a frame runs it, its display list starting empty each time.
 static void BM_LobbyMainScreenGuiPass(benchmark::State& state) {
   engine::Harness h;
   MainMenuCamera* lobby = MainScreen(h);
@@ -45,12 +47,8 @@ static void BM_LobbyMainScreenGuiPass(benchmark::State& state) {
     state.SkipWithError("the lobby did not reach its main screen");
     return;
   }
-  engine::Event::current.type = engine::EventType::Repaint;
-  for (auto _ : state) {
-    engine::GUI::matrix = engine::Matrix4x4::identity();
-    engine::GUI::color = engine::Color::white();
-    lobby->OnGUI();
-  }
+  const std::vector<engine::Behaviour*> passes{lobby};
+  for (auto _ : state) engine::GUI::RunPasses(passes, {});
   engine::Services::ResetForTests();
 }
 BENCHMARK(BM_LobbyMainScreenGuiPass)->Unit(benchmark::kMicrosecond);
@@ -64,15 +62,15 @@ static void BM_LobbyFrameWithSoftwareRendering(benchmark::State& state) {
 BENCHMARK(BM_LobbyFrameWithSoftwareRendering)->Unit(benchmark::kMillisecond);
 
 static void BM_LaunchToFirstDrawnLobbyFrame(benchmark::State& state) {
-  char dir[] = "/tmp/corvelle-bench-lobby-XXXXXX";
-  if (!mkdtemp(dir)) {
+  const ScratchFolder dir("corvelle-bench-lobby");
+  if (!dir.made()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::string shot = std::string(dir) + "/lobby.png";
+  const std::string shot = dir.path() + "/lobby.png";
   for (auto _ : state) {
     // The start scene's frame hands over to the lobby, whose first pass is drawn in the second frame.
-    if (!RunCorvelleOnce({"--headless", "--data-dir", dir, "--frames", "2", "--screenshot", shot}))
+    if (!RunCorvelleOnce({"--headless", "--data-dir", dir.path(), "--frames", "2", "--screenshot", shot}))
       state.SkipWithError("the program failed");
   }
 }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "bench/bench_util.h"
 #include "engine/gui/gui.h"
@@ -41,15 +42,12 @@ Deck* StartBetting(engine::Harness& h) {
 
 }  // namespace
 
+// The table's repaint pass as a frame runs it: its display list starts empty each time (a pass that
+// appended to the last one's list would also measure a list growing without end).
 static void BM_TableGuiPass(benchmark::State& state) {
   engine::Harness h;
-  Deck* deck = StartBetting(h);
-  engine::Event::current.type = engine::EventType::Repaint;
-  for (auto _ : state) {
-    engine::GUI::matrix = engine::Matrix4x4::identity();
-    engine::GUI::color = engine::Color::white();
-    table_gui::TableGuiPass(*deck);
-  }
+  const std::vector<engine::Behaviour*> table{StartBetting(h)};
+  for (auto _ : state) engine::GUI::RunPasses(table, {});
   engine::Services::ResetForTests();
 }
 BENCHMARK(BM_TableGuiPass)->Unit(benchmark::kMicrosecond);
@@ -61,3 +59,4 @@ static void BM_TableFrameWithSoftwareRendering(benchmark::State& state) {
   engine::Services::ResetForTests();
 }
 BENCHMARK(BM_TableFrameWithSoftwareRendering)->Unit(benchmark::kMillisecond);
+

@@ -1,11 +1,13 @@
-// Steps the benchmarks share: harness frames painted by the software renderer, and a run of the desktop
-// program (started without a shell) that must end cleanly.
+// Steps the benchmarks share: harness frames painted by the software renderer, a run of the desktop
+// program (started without a shell) that must end cleanly, and a data folder that goes with the run.
 #pragma once
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,3 +43,22 @@ inline bool RunCorvelleOnce(const std::vector<std::string>& args) {
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// A fresh folder under /tmp for the program's data, removed with everything in it at the end.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& prefix) : path_("/tmp/" + prefix + "-XXXXXX") {
+    if (!mkdtemp(path_.data())) path_.clear();
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  bool made() const { return !path_.empty(); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};

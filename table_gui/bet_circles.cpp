@@ -2,6 +2,7 @@
 // spot that holds chips, the five buttons over the bet circles and the ring that grows while the player
 // holds the selected circle.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -85,19 +86,38 @@ std::string AmountText(const Deck& d, int spot) {
   return unit + engine::Culture::FormatN0(d.SpotBet(spot));
 }
 
+// The room of a pair amount: it stays clear of the Deal button.
+float PairAmountRoom(const Deck& d) { return 0.8f * static_cast<float>(d.screenHeight / 10); }
+
+// The amounts above the spots that hold chips, and their widths at the amounts' own size (before any
+// shrinking), made once a pass: every neighbour's room is shared by these widths.
+struct Amounts {
+  std::array<std::string, 5> text;
+  std::array<float, 5> naturalWidth{};
+};
+
+Amounts MeasureAmounts(const Deck& d, const engine::GUIStyle& style) {
+  Amounts a;
+  for (int spot = 0; spot < 5; ++spot) {
+    if (d.SpotBet(spot) == 0) continue;
+    a.text[spot] = AmountText(d, spot);
+    a.naturalWidth[spot] = style.CalcSize(engine::GUIContent(a.text[spot])).x;
+  }
+  return a;
+}
+
 // The width an amount may take. On the Player, Tie and Banker row each amount is centred on its spot, and
 // two neighbours share the distance between their middles less a gap: a neighbour narrower than its half
 // leaves the rest to the other, so eight-digit amounts side by side never run into one another and a
-// long one beside a short one keeps a readable size. The pair amounts stay clear of the Deal button.
-// `natural` is the amounts' style at its own size (before any shrinking).
-float AmountRoom(const Deck& d, int spot, const engine::GUIStyle& natural) {
+// long one beside a short one keeps a readable size.
+float AmountRoom(const Deck& d, int spot, const Amounts& amounts) {
   const float side = static_cast<float>(d.screenHeight / 10), gap = 0.06f * side;
-  if (spot == Deck::PairPlayer || spot == Deck::PairBanker) return 0.8f * side;
+  if (spot == Deck::PairPlayer || spot == Deck::PairBanker) return PairAmountRoom(d);
   float room = 1.3f * side;
   for (int other = Deck::Player; other <= Deck::Banker; ++other) {
     if (other == spot || d.SpotBet(other) == 0) continue;
     const float apart = std::fabs(AmountCentreX(d, other) - AmountCentreX(d, spot)) - gap;
-    const float otherHalf = natural.CalcSize(engine::GUIContent(AmountText(d, other))).x / 2;
+    const float otherHalf = amounts.naturalWidth[other] / 2;
     room = std::min(room, 2 * (apart - std::min(otherHalf, apart / 2)));
   }
   return room;
@@ -129,9 +149,9 @@ void DrawTakeBackHint(Deck& d) {
     const engine::RectOffset padding = label.padding;
     float side = 0;
     if (d.SpotBet(Deck::PairPlayer) != 0)
-      side = AmountCentreX(d, Deck::PairPlayer) + AmountRoom(d, Deck::PairPlayer, *d.styleBet) / 2 - box.x;
+      side = AmountCentreX(d, Deck::PairPlayer) + PairAmountRoom(d) / 2 - box.x;
     if (d.SpotBet(Deck::PairBanker) != 0)
-      side = std::max(side, box.x + box.width - AmountCentreX(d, Deck::PairBanker) + AmountRoom(d, Deck::PairBanker, *d.styleBet) / 2);
+      side = std::max(side, box.x + box.width - AmountCentreX(d, Deck::PairBanker) + PairAmountRoom(d) / 2);
     label.padding.left = label.padding.right = std::max(padding.left, engine::Mathf::RoundToInt(std::max(0.0f, side)));
     const float middle = box.y + box.height / 2;
     const float room = std::min(box.height, 2 * (AmountTextTop(d) - middle));
@@ -211,17 +231,17 @@ void DrawBetAmounts(Deck& d) {
   // size shrinks where the room asks for it.
   const int fontSize = style.fontSize;
   style.padding.bottom = 0;
-  const engine::GUIStyle natural = style;
+  const Amounts amounts = MeasureAmounts(d, style);
   for (int spot = 0; spot < 5; ++spot) {
     const int amount = d.SpotBet(spot);
     if (amount == 0) continue;
     const engine::Vector3 c = SpotPoint(d, spot);
     const float top = h - c.y - (spot <= Deck::Banker ? 0.245f : 0.23f) * h;
     const float left = spot == Deck::Player ? c.x : spot == Deck::Banker ? c.x - side : c.x - 0.05f * h;
-    const std::string text = AmountText(d, spot);
+    const std::string& text = amounts.text[spot];
     const float middle = spot <= Deck::Banker ? kAmountMiddle : kPairAmountMiddle;
     style.padding.top = engine::Mathf::RoundToInt((2 * middle - 1) * side);
-    style.fontSize = FitWidth(style, text, AmountRoom(d, spot, natural), fontSize);
+    style.fontSize = FitWidth(style, text, AmountRoom(d, spot, amounts), fontSize);
     if (spot == d.selectedBetCircle)
       ScaleAroundPivot({d.betScale, d.betScale}, {left + side / 2, top + side / 2});
     engine::GUI::Box({left, top, side, side}, text, style);

@@ -7,9 +7,10 @@
 
 namespace table_gui {
 
-int FitWidth(const engine::GUIStyle& style, const std::string& text, float room, int size);    // one line, unwrapped
-int FitHeight(const engine::GUIStyle& style, const std::string& text, float width, float room, int size);  // as wrapped at width
-int FitLineHeight(const engine::GUIStyle& style, float room, int size);   // one line of the style's face
+// Each measures with the style itself and leaves it as it found it.
+int FitWidth(engine::GUIStyle& style, const std::string& text, float room, int size);    // one line, unwrapped
+int FitHeight(engine::GUIStyle& style, const std::string& text, float width, float room, int size);  // as wrapped at width
+int FitLineHeight(engine::GUIStyle& style, float room, int size);   // one line of the style's face
 
 constexpr int kSmallestFit = 6;   // below this a text is no longer read; it then overflows a little instead
 

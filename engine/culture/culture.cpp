@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 
@@ -40,7 +41,10 @@ struct CultureData {
   std::string minusSign = "-";
   std::string dateSeparator = "/";
   std::map<std::string, std::unique_ptr<icu::SimpleDateFormat>> dateFormats;   // by pattern
+  std::unordered_map<int64_t, std::string> n0Texts;   // numbers formatted already: a GUI pass shows the same ones each frame
 };
+
+constexpr size_t kN0TextsLimit = 1024;   // bounded: start over rather than grow without end
 
 std::mutex cultureMutex;
 std::string overrideName;
@@ -180,9 +184,13 @@ std::string Culture::CurrentName() {
 
 std::string Culture::FormatN0(int64_t value) {
   std::lock_guard<std::mutex> lock(cultureMutex);
+  CultureData& culture = Current();
+  if (auto it = culture.n0Texts.find(value); it != culture.n0Texts.end()) return it->second;
   UErrorCode status = U_ZERO_ERROR;
-  std::string text = ToUtf8(Current().n0->formatInt(value, status).toString(status));
+  std::string text = ToUtf8(culture.n0->formatInt(value, status).toString(status));
   if (U_FAILURE(status)) return std::to_string(value);
+  if (culture.n0Texts.size() >= kN0TextsLimit) culture.n0Texts.clear();
+  culture.n0Texts.emplace(value, text);
   return text;
 }
 

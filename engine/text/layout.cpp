@@ -204,9 +204,11 @@ void ClearLayoutCache() { Cache().clear(); }
 using namespace text_detail;
 
 TextLayoutPtr LayoutText(const std::string& text, const TextSettings& st) {
-  // The key holds what changes the result: a repaint of unchanged text finds its layout here.
-  std::string key;
-  key.reserve(text.size() + st.font.size() + 24);
+  // The key holds what changes the result: a repaint of unchanged text finds its layout here. It is
+  // built in one kept buffer, so a lookup that finds its layout allocates nothing (the cache, like the
+  // GUI, is the main thread's).
+  static std::string key;
+  key.clear();
   key += text;
   key += '\x1f';
   key += st.font;
@@ -231,7 +233,7 @@ TextLayoutPtr LayoutText(const std::string& text, const TextSettings& st) {
   CountLayout(false);
   TextLayoutPtr layout = Build(text, st);
   if (cache.size() >= kLayoutCacheLimit) cache.clear();   // bounded: start over rather than grow without end
-  cache.emplace(std::move(key), layout);
+  cache.emplace(key, layout);
   return layout;
 }
 

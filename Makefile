@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PACKAGES = cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
-           libsqlite3-dev libcurl4-openssl-dev libicu-dev libdeflate-dev nlohmann-json3-dev libgtest-dev libgmock-dev \
+           libsqlite3-dev libcurl4-openssl-dev libicu-dev libdeflate-dev zlib1g-dev nlohmann-json3-dev libgtest-dev libgmock-dev \
            libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei sqlite3
 
 .PHONY: deps configure build run test bench clean

@@ -1,9 +1,10 @@
 // The render module's PNG reader and writer: chunks walked and checked here, the compressed data
-// inflated and deflated by libdeflate, the row filters undone here (the Paeth filter four bytes at a
-// time where SSE2 is there, as it dominates the decoding of the felts).
-#include "engine/render/png_internal.h"
+// inflated by libdeflate and deflated by zlib in bands on worker threads, the row filters undone here
+// (the Paeth filter four bytes at a time where SSE2 is there, as it dominates the decoding of the felts).
+#include "engine/render/texture_internal.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,7 +20,9 @@ namespace engine::png {
 namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr int kCompressionLevel = 1;   // libdeflate's fastest: a screenshot in about 10 ms
+constexpr int kCompressionLevel = 1;           // zlib's fastest
+constexpr size_t kBandBytes = 256 << 10;        // rows deflated by one worker, at least
+constexpr unsigned kMaxEncodeThreads = 8;
 
 uint32_t ReadU32(const uint8_t* p) {
   return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
@@ -130,9 +133,48 @@ bool Unfilter(uint8_t type, const uint8_t* in, uint8_t* out, const uint8_t* prev
 struct DecompressorFree {
   void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
-struct CompressorFree {
-  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+// Rows [first, first + rows) of a picture, each as the filter byte "up" and the row less the row
+// above (the first row of the picture less nothing), deflated as raw blocks. A band that is not the
+// last ends on a byte boundary (a sync flush) and not final, so the bands joined are one stream.
+struct Band {
+  int first = 0, rows = 0;
+  size_t rawSize = 0;
+  uLong adler = 1;                     // of the filtered rows
+  std::unique_ptr<uint8_t[]> deflated;
+  size_t size = 0;
+  bool ok = false;
 };
+
+void DeflateBand(const uint8_t* rgba, size_t stride, bool last, Band& band) {
+  band.rawSize = (stride + 1) * size_t(band.rows);
+  // Left uninitialised: every byte of the rows is written, and only the start of the bound is used.
+  std::unique_ptr<uint8_t[]> raw(new uint8_t[band.rawSize]);
+  for (int r = 0; r < band.rows; ++r) {
+    const int y = band.first + r;
+    uint8_t* out = &raw[size_t(r) * (stride + 1)];
+    const uint8_t* row = rgba + size_t(y) * stride;
+    out[0] = 2;
+    if (y == 0) {
+      std::memcpy(out + 1, row, stride);
+    } else {
+      const uint8_t* above = row - stride;
+      for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<uint8_t>(row[i] - above[i]);
+    }
+  }
+  band.adler = adler32_z(1, raw.get(), band.rawSize);
+  z_stream z{};
+  if (deflateInit2(&z, kCompressionLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+  const size_t bound = deflateBound(&z, static_cast<uLong>(band.rawSize)) + 64;   // and the flush's marker
+  band.deflated.reset(new uint8_t[bound]);
+  z.next_in = raw.get();
+  z.avail_in = static_cast<uInt>(band.rawSize);
+  z.next_out = band.deflated.get();
+  z.avail_out = static_cast<uInt>(bound);
+  const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+  band.ok = z.avail_in == 0 && (last ? result == Z_STREAM_END : result == Z_OK);
+  band.size = bound - z.avail_out;
+  deflateEnd(&z);
+}
 
 }  // namespace
 
@@ -259,35 +301,36 @@ bool Decode(const std::vector<uint8_t>& file, const Layout& layout, std::vector<
 }
 
 std::vector<uint8_t> Encode(const uint8_t* rgba, int width, int height) {
-  const size_t stride = size_t(width) * 4, rawSize = (stride + 1) * size_t(height);
-  // Left uninitialised: every byte of the rows is written, and only the start of the bound is used.
-  std::unique_ptr<uint8_t[]> raw(new uint8_t[rawSize]);
-  for (int y = 0; y < height; ++y) {
-    uint8_t* out = &raw[size_t(y) * (stride + 1)];
-    const uint8_t* row = rgba + size_t(y) * stride;
-    out[0] = 2;   // up: the row less the row above (the first row less nothing)
-    if (y == 0) {
-      std::memcpy(out + 1, row, stride);
-    } else {
-      const uint8_t* above = row - stride;
-      for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<uint8_t>(row[i] - above[i]);
-    }
+  const size_t stride = size_t(width) * 4;
+  if (width <= 0 || height <= 0 || stride * size_t(height) > 0x7FFFFFFFu) return {};
+  const size_t wanted = std::clamp<size_t>(stride * size_t(height) / kBandBytes, 1, kMaxEncodeThreads);
+  const int rowsPerBand = static_cast<int>((size_t(height) + wanted - 1) / wanted);
+  std::vector<Band> bands((size_t(height) + rowsPerBand - 1) / rowsPerBand);
+  for (size_t k = 0; k < bands.size(); ++k) {
+    bands[k].first = static_cast<int>(k) * rowsPerBand;
+    bands[k].rows = std::min(rowsPerBand, height - bands[k].first);
   }
-  std::unique_ptr<libdeflate_compressor, CompressorFree> deflater(libdeflate_alloc_compressor(kCompressionLevel));
-  if (!deflater) return {};
-  const size_t bound = libdeflate_zlib_compress_bound(deflater.get(), rawSize);
-  std::unique_ptr<uint8_t[]> compressed(new uint8_t[bound]);
-  const size_t size = libdeflate_zlib_compress(deflater.get(), raw.get(), rawSize, compressed.get(), bound);
-  if (size == 0) return {};
+  RunOnWorkers(bands.size(), kMaxEncodeThreads,
+               [&](size_t k) { DeflateBand(rgba, stride, k + 1 == bands.size(), bands[k]); });
+
+  // The zlib stream: its header (deflate, 32 KiB window, fastest), the bands, the checksum of them all.
+  std::vector<uint8_t> stream = {0x78, 0x01};
+  uLong adler = 1;
+  for (size_t k = 0; k < bands.size(); ++k) {
+    if (!bands[k].ok) return {};
+    stream.insert(stream.end(), bands[k].deflated.get(), bands[k].deflated.get() + bands[k].size);
+    adler = k == 0 ? bands[k].adler : adler32_combine(adler, bands[k].adler, static_cast<z_off_t>(bands[k].rawSize));
+  }
+  PutU32(stream, static_cast<uint32_t>(adler));
 
   std::vector<uint8_t> file(kSignature, kSignature + sizeof kSignature);
-  file.reserve(size + 64);
+  file.reserve(stream.size() + 64);
   std::vector<uint8_t> header;
   PutU32(header, static_cast<uint32_t>(width));
   PutU32(header, static_cast<uint32_t>(height));
   header.insert(header.end(), {8, 6, 0, 0, 0});   // 8 bits, RGBA, deflate, adaptive filters, not interlaced
   PutChunk(file, "IHDR", header.data(), header.size());
-  PutChunk(file, "IDAT", compressed.get(), size);
+  PutChunk(file, "IDAT", stream.data(), stream.size());
   PutChunk(file, "IEND", nullptr, 0);
   return file;
 }

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "engine/render/png_internal.h"
+#include "engine/render/texture_internal.h"
 
 namespace engine {
 namespace {
@@ -72,6 +72,23 @@ TexturePtr LoadWithSdlImage(const std::string& path) {
 }
 
 }  // namespace
+
+void RunOnWorkers(size_t count, unsigned maxThreads, const std::function<void(size_t)>& job) {
+  const unsigned threads = static_cast<unsigned>(
+      std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, std::max(1u, maxThreads))));
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < count; i = next++) job(i);
+  };
+  std::vector<std::thread> helpers;
+  try {
+    for (unsigned k = 1; k < threads; ++k) helpers.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No more threads to be had: this thread takes what is left.
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
 
 struct Texture::Encoded {
   std::string path;                 // for the log
@@ -202,20 +219,7 @@ void DecodeTextures(const std::vector<const Texture*>& textures) {
     std::sort(todo.begin(), todo.end(), [](const Texture* a, const Texture* b) {
       return int64_t(a->width()) * a->height() > int64_t(b->width()) * b->height();
     });
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-      for (size_t i = next++; i < todo.size(); i = next++) todo[i]->DecodeFast();
-    };
-    const unsigned threads = std::min<unsigned>(static_cast<unsigned>(todo.size()),
-                                                std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecodeThreads));
-    std::vector<std::thread> helpers;
-    try {
-      for (unsigned k = 1; k < threads; ++k) helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      // No more threads to be had: this thread takes what is left.
-    }
-    work();
-    for (std::thread& helper : helpers) helper.join();
+    RunOnWorkers(todo.size(), kMaxDecodeThreads, [&](size_t i) { todo[i]->DecodeFast(); });
   }
   for (const Texture* t : todo) t->EnsureDecoded();   // what the workers left, with its log line, here
 }

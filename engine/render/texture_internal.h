@@ -1,11 +1,20 @@
-// The render module's own PNG reader and writer for the pictures it makes and loads most: 8-bit RGB and
-// RGBA, not interlaced. Inflating goes through libdeflate; everything else a PNG may be is left to
-// SDL_image (texture.cpp falls back to it).
+// Inside the render module: its worker threads for pixel work, and its own PNG reader and writer for the
+// pictures it makes and loads most (8-bit RGB and RGBA, not interlaced). Inflating goes through libdeflate,
+// deflating through zlib; everything else a PNG may be is left to SDL_image (texture.cpp falls back to it).
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace engine {
+
+// Runs job(0) .. job(count - 1) on this thread and up to maxThreads - 1 others, and returns when all are
+// done. The jobs only work on pixels: what the game sees stays on the calling thread.
+void RunOnWorkers(size_t count, unsigned maxThreads, const std::function<void(size_t)>& job);
+
+}  // namespace engine
 
 namespace engine::png {
 
@@ -24,8 +33,9 @@ bool ReadLayout(const std::vector<uint8_t>& file, int maxSide, Layout& out, std:
 // every chunk's CRC and the compressed data's checksum; false and why in `error` when the file is damaged.
 bool Decode(const std::vector<uint8_t>& file, const Layout& layout, std::vector<uint8_t>& rgba, std::string& error);
 
-// An RGBA picture as a PNG file: every row filtered by its upper neighbour and compressed fast (a
-// screenshot is written on the way out of a run, so speed counts more than a few kilobytes).
+// An RGBA picture as a PNG file: every row filtered by its upper neighbour and compressed fast, in bands
+// on worker threads (a screenshot is written on the way out of a run, so speed counts more than a few
+// kilobytes).
 std::vector<uint8_t> Encode(const uint8_t* rgba, int width, int height);
 
 }  // namespace engine::png

@@ -131,18 +131,18 @@ void MainMenuCamera::DrawAbout() {
   const int lang = TextLanguage();
   engine::GUI::color = DataScript::SetAlpha(engine::Color::white(), alpha);
 
-  if (Button(Rect(W - 0.09f * H, 0.91f * H, 0.08f * H, 0.08f * H), "", *backButton) && alpha > 0.8f) {
+  if (Button(Rect(W - 0.09f * H, 0.91f * H, 0.08f * H, 0.08f * H), "", *backButton) && PassesFadeGate(alpha)) {
     Click();
     useGUILayout = false;
     scrollPosition.y = 0;
     ChangeStage(kStageMain);   // a glide under way keeps its speed for the next opening
     return;
   }
-  if (Button(Rect(W / 2 - 0.1f * H, 0.87f * H, 0.08f * H, 0.08f * H), "", *styleCodeButton) && alpha > 0.8f) {
+  if (Button(Rect(W / 2 - 0.1f * H, 0.87f * H, 0.08f * H, 0.08f * H), "", *styleCodeButton) && PassesFadeGate(alpha)) {
     Click();
     engine::Platform::OpenURL(SourceCodeUrl(lang));
   }
-  if (Button(Rect(W / 2 + 0.02f * H, 0.87f * H, 0.08f * H, 0.08f * H), "", *styleSupportButton) && alpha > 0.8f) {
+  if (Button(Rect(W / 2 + 0.02f * H, 0.87f * H, 0.08f * H, 0.08f * H), "", *styleSupportButton) && PassesFadeGate(alpha)) {
     Click();
     engine::Platform::OpenURL(SupportMailUrl(clientID));
   }

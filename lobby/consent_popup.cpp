@@ -121,7 +121,7 @@ void MainMenuCamera::DrawConsentPopup() {
   earnChipLabel->fontSize = screenHeight / 27;
 
   SetGuiAlpha(alpha);
-  if (Button(Rect(0.02f * H, 0.93f * H, 0.05f * H, 0.05f * H), "", *stylePrivacyButton) && alpha > 0.8f) {
+  if (Button(Rect(0.02f * H, 0.93f * H, 0.05f * H, 0.05f * H), "", *stylePrivacyButton) && PassesFadeGate(alpha)) {
     Click();
     engine::Platform::OpenURL(PrivacyPolicyUrl(lang));
   }

@@ -268,7 +268,7 @@ void MainMenuCamera::DrawHowToPlay() {
   earnChipLabel->fontSize = screenHeight / 27;
   earnChipLabel->alignment = engine::TextAnchor::MiddleLeft;
   SetGuiAlpha(alpha);
-  if (Button(Rect(W - 0.09f * H, 0.91f * H, 0.08f * H, 0.08f * H), "", *backButton) && alpha > 0.8f) {
+  if (Button(Rect(W - 0.09f * H, 0.91f * H, 0.08f * H, 0.08f * H), "", *backButton) && PassesFadeGate(alpha)) {
     scrollPosition.y = 0;
     Click();
     useGUILayout = false;

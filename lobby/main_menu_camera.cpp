@@ -268,6 +268,9 @@ void MainMenuCamera::Approach(float& value, float target, float rate) {
   value += (target - value) * engine::Mathf::Clamp01(rate * engine::Time::deltaTime);
 }
 
+// A screen fading in ignores the presses on its gated buttons until its fade passes 0.8.
+bool MainMenuCamera::PassesFadeGate(float fade) { return fade > 0.8f; }
+
 void MainMenuCamera::SetGuiColor(engine::Color c, float a) { engine::GUI::color = DataScript::SetAlpha(c, a); }
 
 float MainMenuCamera::H(float factor) const { return static_cast<float>(screenHeight) * factor; }
@@ -397,7 +400,7 @@ void MainMenuCamera::DrawLogo() {
   ScaledPanel(w / 2, static_cast<float>(45 * screenHeight / 240));
   const engine::Rect logo(w / 2 - H(0.25f), static_cast<float>(screenHeight / 16),
                           static_cast<float>(120 * screenHeight / 240), static_cast<float>(30 * screenHeight / 240));
-  if (Button(logo, "", *styleLogo) && alphaLogo > 0.8f && spinBonus == 0 && stage == kStageMain && !AnyPopupUp() &&
+  if (Button(logo, "", *styleLogo) && PassesFadeGate(alphaLogo) && spinBonus == 0 && stage == kStageMain && !AnyPopupUp() &&
       !askForQuit) {
     ResetNotifications();
     Click();

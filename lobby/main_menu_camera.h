@@ -186,6 +186,7 @@ class MainMenuCamera : public engine::Behaviour {
 
   // Small helpers of the frame that every screen may use.
   static void Approach(float& value, float target, float rate);   // value += (target - value) x clamp01(rate x dt)
+  static bool PassesFadeGate(float fade);           // fade > 0.8: a gated button acts only then
   static void SetGuiColor(engine::Color c, float a);   // the GUI colour := c with alpha a
   float H(float factor) const;                      // screen height x factor
   void ScaledPanel(float pivotX, float pivotY, float factor = 1);   // scale by scaleFactor x factor about the pivot

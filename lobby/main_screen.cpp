@@ -65,7 +65,7 @@ bool MainMenuCamera::DrawMainScreen() {
   const float off = static_cast<float>(mainScreenOffset);
   if (spinBonusFactor > 1) DrawEdgeGlow();
   SetGuiColor(engine::Color::white(), alpha);
-  if (Button(Rect(H(0.0125f), H(0.925f), H(0.0625f), H(0.0625f)), "", *styleHowToButton) && alpha > 0.8f && spinBonus == 0)
+  if (Button(Rect(H(0.0125f), H(0.925f), H(0.0625f), H(0.0625f)), "", *styleHowToButton) && PassesFadeGate(alpha) && spinBonus == 0)
     OpenHowToPlay();
   DrawTopBanners();
   DrawPlayChip(wc, off);
@@ -110,7 +110,7 @@ void MainMenuCamera::DrawPlayChip(float wc, float off) {
   const engine::Vector2 centre(wc, H(0.3625f) + off);
   engine::GUIUtility::RotateAroundPivot(chipRot, centre);
   // Only a tap presses the chip: a drag that ends over it was a spin.
-  if (Button(Rect(wc - H(0.15f), H(0.2125f) + off, H(0.3f), H(0.3f)), "", *stylePlay) && alpha > 0.8f && spinBonus == 0 &&
+  if (Button(Rect(wc - H(0.15f), H(0.2125f) + off, H(0.3f), H(0.3f)), "", *stylePlay) && PassesFadeGate(alpha) && spinBonus == 0 &&
       touchIsTap)
     PressPlay();
   engine::GUIUtility::RotateAroundPivot(-chipRot, centre);
@@ -257,7 +257,7 @@ void MainMenuCamera::DrawNewMark(engine::Vector2 pivot, Rect at) {
 }
 
 void MainMenuCamera::DrawAwardsAndThemes(float wc, float off) {
-  const bool open = alpha > 0.8f && spinBonus == 0;
+  const bool open = PassesFadeGate(alpha) && spinBonus == 0;
   // Each caption is a zero-size button with its icon's action; having no area it takes no presses.
   if (Button(Rect(wc - H(0.00625f), H(0.73125f) + off, 0, 0), awardLabel, *earnChipLabel) && open) OpenAwards();
   if (Button(Rect(wc - H(0.14375f), H(0.675f) + off, H(0.1125f), H(0.1125f)), "", *styleAwards) && open) OpenAwards();

@@ -159,11 +159,11 @@ void MainMenuCamera::DrawStatistics() {
   label.alignment = engine::TextAnchor::MiddleLeft;
   if (const char* reset = ResetLabel(language)) Label(At(0.105f * H, 0.95f * H), reset, label);
   label.fontSize = Hi / 27;
-  if (Button(Rect(0.01f * H, 0.91f * H, 0.08f * H, 0.08f * H), "", *styleRestart) && alpha > 0.8f) {
+  if (Button(Rect(0.01f * H, 0.91f * H, 0.08f * H, 0.08f * H), "", *styleRestart) && PassesFadeGate(alpha)) {
     ChangeStage(kStageStatisticsReset);
     Click();
   }
-  if (Button(Rect(W - 0.09f * H, 0.91f * H, 0.08f * H, 0.08f * H), "", *backButton) && alpha > 0.8f) {
+  if (Button(Rect(W - 0.09f * H, 0.91f * H, 0.08f * H, 0.08f * H), "", *backButton) && PassesFadeGate(alpha)) {
     Click();
     howToStepTarget = 0;
     themeLerpTarget = 0;

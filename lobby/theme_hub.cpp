@@ -153,7 +153,7 @@ void MainMenuCamera::DrawThemeHeader() {
   }
   SetGuiAlpha(alpha);
   // A press while the carousel still fades in is used up and does nothing.
-  if (Button(back, "", *backButton) && alpha > 0.8f) {
+  if (Button(back, "", *backButton) && PassesFadeGate(alpha)) {
     Click();
     themeLerp = themeLerpTarget = 0;
     ResetNotifications();

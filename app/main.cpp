@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
   Random::SeedAll(o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}());
   const std::string storePath = dataDir + "/prefs.sqlite3";
   if (!PlayerPrefs::Open(storePath, &error)) {
+    LogError("app: the program stops: a session whose chips could not be saved is not started");
     std::fprintf(stderr, "corvelle: cannot use the store %s: %s\n", storePath.c_str(), error.c_str());
     return 1;
   }
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
   }
 
   SoftwareRenderer software;
-  bool screenshotFailed = false;   // a screenshot asked for and not written fails the run
+  bool screenshotFailed = false;   // a screenshot or text list asked for and not written fails the run
   // In a window a screenshot holds the window's own pixels, as its renderer drew them; headless, the
   // software renderer's.
   auto screenshot = [&](const std::string& path) {
@@ -119,6 +120,22 @@ int main(int argc, char** argv) {
       LogInfo(std::string(window.isOpen() ? "app: the window's screenshot written to " : "app: screenshot written to ") + path);
     } else {
       std::fprintf(stderr, "corvelle: cannot write the screenshot %s\n", path.c_str());
+      screenshotFailed = true;
+    }
+  };
+
+  // The texts of the last frame's controls, one a line (a control's line breaks become spaces), so a
+  // script's run can be checked for what each screen showed.
+  auto texts = [&](const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    for (const DrawItem& item : GUI::LastDisplayList().items) {
+      if (item.plainText.empty()) continue;
+      std::string line = item.plainText;
+      for (char& c : line) if (c == '\n' || c == '\r') c = ' ';
+      out << line << '\n';
+    }
+    if (!out.flush()) {
+      std::fprintf(stderr, "corvelle: cannot write the texts %s\n", path.c_str());
       screenshotFailed = true;
     }
   };
@@ -148,7 +165,7 @@ int main(int argc, char** argv) {
     FrameLoop::Frame(dt);
     Audio::Update();
     if (!o.headless) window.Present(GUI::LastDisplayList());
-    script.AfterFrame(screenshot);
+    script.AfterFrame(screenshot, texts);
     ++frame;
     elapsed += dt;
     if (Application::quitRequested() || script.quitAsked()) break;

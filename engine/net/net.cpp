@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -208,7 +209,8 @@ std::string ContentUrl() {
 
 namespace {
 
-bool HasNetworkInterface() {
+// The machine's own answer: an interface other than loopback that is up, running and has an address.
+bool MachineHasNetworkInterface() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool found = false;
@@ -222,48 +224,32 @@ bool HasNetworkInterface() {
   return found;
 }
 
-// A content server on this machine (a file: folder, localhost, 127.x, ::1) needs no network.
-bool IsLocalServer(const std::string& url) {
-  std::string scheme = Scheme(url);
-  if (scheme == "file") return true;
-  size_t start = url.find("://");
-  if (start == std::string::npos) return false;
-  start += 3;
-  size_t end = url.find_first_of("/?#", start);
-  std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  if (size_t at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
-  if (!host.empty() && host[0] == '[') {
-    size_t close = host.find(']');
-    host = host.substr(1, close == std::string::npos ? std::string::npos : close - 1);
-  } else if (size_t colon = host.find(':'); colon != std::string::npos) {
-    host.erase(colon);
-  }
-  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
-}
+std::function<bool()> interfaceCheckForTests;
 
 // The interface list is read at most once a second: the game asks every GUI pass.
-NetworkReachability CachedInterfaces() {
+bool CachedMachineInterfaces() {
   using clock = std::chrono::steady_clock;
   static clock::time_point last{};
   static bool haveLast = false, up = false;
   auto now = clock::now();
   if (!haveLast || now - last > std::chrono::seconds(1)) {
-    up = HasNetworkInterface();
+    up = MachineHasNetworkInterface();
     last = now;
     haveLast = true;
   }
-  return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+  return up;
 }
 
 }  // namespace
 
+bool NetworkInterfaceUp() { return interfaceCheckForTests ? interfaceCheckForTests() : CachedMachineInterfaces(); }
+
+// As a phone reports its carrier or Wi-Fi, not a server's answer: the content server plays no part.
 NetworkReachability Reachability() {
   if (forcedReachability) return *forcedReachability;
-  std::string url = ContentUrl();
-  if (url.empty()) return NetworkReachability::NotReachable;
-  if (IsLocalServer(url)) return NetworkReachability::ReachableViaLocalAreaNetwork;
-  return CachedInterfaces();
+  bool online = NetworkInterfaceUp();
+  if (Settings::Has(kOfflineSetting)) online = !Settings::GetBool(kOfflineSetting, !online);
+  return online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 void Install() {
@@ -292,6 +278,8 @@ int RunningTransfers() {
 }
 
 void SetReachabilityForTests(std::optional<NetworkReachability> forced) { forcedReachability = forced; }
+
+void SetInterfaceCheckForTests(std::function<bool()> check) { interfaceCheckForTests = std::move(check); }
 
 }  // namespace Net
 }  // namespace engine

@@ -2,6 +2,7 @@
 // address and the network reachability that Application::internetReachability() reports.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,10 @@ class WebRequest {
 namespace Net {
 
 std::string ContentUrl();               // content server base (env CORVELLE_CONTENT_URL, else setting "content_url"); "" = none; no trailing "/"
-NetworkReachability Reachability();     // what internetReachability reports (see Install)
+inline constexpr char kOfflineSetting[] = "offline";   // setting: 1 counts as offline, 0 as online, whatever the machine says
+bool NetworkInterfaceUp();              // a network interface other than loopback is up, running and has an address
+NetworkReachability Reachability();     // what internetReachability reports: the setting "offline" if set, else NetworkInterfaceUp
+void SetInterfaceCheckForTests(std::function<bool()> check);   // replaces the machine's interface list (nullptr: the machine's)
 void Install();                         // registers Reachability with Application and Shutdown as a quit listener
 void Shutdown();                        // aborts running transfers and waits for them at most ~1 s; later Gets fail at once
 void Restart();                         // undoes Shutdown (tests)

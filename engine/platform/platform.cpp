@@ -305,10 +305,8 @@ std::vector<std::string> Platform::OpenerArguments(const std::string& url) {
 
 bool Platform::OpenURL(const std::string& url) {
   if (!IsAllowedURL(url)) {
-    std::string shown = url.substr(0, 120);
-    for (char& c : shown) if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     const bool file = SchemeOf(url) == "file";
-    LogWarning("platform: refused to open \"" + shown + "\" (" +
+    LogWarning("platform: refused to open \"" + LogSafe(url, 120) + "\" (" +
                (file ? "not a file of the game's own folder" : "not a web, mail or store address") + ")");
     return false;
   }

@@ -3,8 +3,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -42,11 +44,8 @@ bool IsKeyText(const std::string& key) {
   return true;
 }
 
-std::string Printable(const std::string& line) {
-  std::string out;
-  for (unsigned char c : line.substr(0, 80)) out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
-  return out;
-}
+// A line or value as the log shows it: escaped and at most 80 bytes.
+std::string Printable(const std::string& text) { return LogSafe(text, 80); }
 
 // Parses the whole text into a fresh map; logs each line it cannot read.
 std::map<std::string, std::string> Parse(const std::string& text, const std::string& origin) {
@@ -59,10 +58,12 @@ std::map<std::string, std::string> Parse(const std::string& text, const std::str
     if (lineNumber == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);  // UTF-8 byte order mark
     std::string line = Trim(raw);
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-    auto garbage = [&] {
+    auto garbage = [&](const char* why = "") {
       LogOnce(LogLevel::Warning, "settings: " + origin + ":" + std::to_string(lineNumber) +
-                                     ": ignored line \"" + Printable(line) + "\"");
+                                     ": ignored line \"" + Printable(line) + "\"" + why);
     };
+    // A NUL would cut the value wherever it is handed on as a C string (an address, a file name).
+    if (line.find('\0') != std::string::npos) { garbage(" (it holds a NUL byte)"); continue; }
     if (line[0] == '[') {
       std::string name = line.size() >= 2 && line.back() == ']' ? Trim(line.substr(1, line.size() - 2)) : "";
       if (!IsKeyText(name)) { garbage(); continue; }
@@ -103,17 +104,39 @@ bool Settings::LoadText(const std::string& text, const std::string& origin) {
 }
 
 bool Settings::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Clear();
+  namespace fs = std::filesystem;
+  Clear();
+  // Only a file that is absent is the quiet default; one that is there and cannot be read is reported.
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) {
     LogInfo("settings: no settings file at " + path + "; using defaults");
     return false;
   }
+  if (ec) {
+    LogWarning("settings: cannot read " + path + ": " + ec.message() + "; using defaults");
+    return false;
+  }
+  if (status.type() != fs::file_type::regular) {
+    LogWarning("settings: " + path + (status.type() == fs::file_type::directory ? " is a folder" : " is not a plain file") +
+               ", not a settings file; using defaults");
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    LogWarning("settings: cannot read " + path + ": " + std::strerror(errno) + "; using defaults");
+    return false;
+  }
   std::string text(kMaxFileBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(file.gcount()));
+  errno = 0;
+  text.resize(std::fread(text.data(), 1, text.size(), file));
+  const int readError = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
+  std::fclose(file);
+  if (readError != 0) {
+    LogWarning("settings: cannot read " + path + ": " + std::strerror(readError) + "; using defaults");
+    return false;
+  }
   if (text.size() > kMaxFileBytes) {
-    Clear();
     LogWarning("settings: " + path + " is larger than " + std::to_string(kMaxFileBytes) + " bytes; ignored");
     return false;
   }

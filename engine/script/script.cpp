@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
 
@@ -26,28 +27,9 @@ bool ParseNumber(const std::string& t, float& v) {
   return ParseCoord(t, v, f);
 }
 
-// A script line as an error message shows it: at most kShownBytes bytes (never half a UTF-8
-// character), then "...", with control bytes written as \xNN, so a binary file given as a script
-// cannot flood or garble the terminal.
-std::string ShownLine(const std::string& raw) {
-  constexpr size_t kShownBytes = 80;
-  size_t end = std::min(raw.size(), kShownBytes);
-  while (end > 0 && end < raw.size() && (static_cast<unsigned char>(raw[end]) & 0xC0) == 0x80) --end;
-  std::string shown;
-  for (size_t i = 0; i < end; ++i) {
-    const unsigned char c = static_cast<unsigned char>(raw[i]);
-    if (c < 0x20 || c == 0x7f) {
-      static const char* hex = "0123456789abcdef";
-      shown += "\\x";
-      shown += hex[c >> 4];
-      shown += hex[c & 15];
-    } else {
-      shown += static_cast<char>(c);
-    }
-  }
-  if (end < raw.size()) shown += "...";
-  return shown;
-}
+// A script line as an error message shows it: at most 80 bytes, control bytes written as \xNN, so a
+// binary file given as a script cannot flood or garble the terminal.
+std::string ShownLine(const std::string& raw) { return LogSafe(raw, 80); }
 }  // namespace
 
 bool ParseScript(const std::string& source, std::vector<ScriptCommand>& out, std::string& error) {
@@ -99,6 +81,10 @@ bool ParseScript(const std::string& source, std::vector<ScriptCommand>& out, std
     } else if (op == "screenshot") {
       if (!need(1)) return fail("expected: screenshot FILE.png");
       c.kind = ScriptCommand::Kind::Screenshot;
+      c.text = w[1];
+    } else if (op == "texts") {
+      if (!need(1)) return fail("expected: texts FILE.txt");
+      c.kind = ScriptCommand::Kind::Texts;
       c.text = w[1];
     } else if (op == "quit") {
       if (!need(0)) return fail("expected: quit");
@@ -167,7 +153,8 @@ void ScriptPlayer::BeforeFrame(float dt) {
         Input::SetAcceleration({c.a, c.b, c.c});
         break;
       case ScriptCommand::Kind::Screenshot:
-        pendingShots_.push_back(c.text);
+      case ScriptCommand::Kind::Texts:
+        pendingRecords_.push_back(c);
         return;
       case ScriptCommand::Kind::Quit:
         quit_ = true;
@@ -176,13 +163,17 @@ void ScriptPlayer::BeforeFrame(float dt) {
   }
 }
 
-void ScriptPlayer::AfterFrame(const std::function<void(const std::string&)>& screenshot) {
-  for (auto& file : pendingShots_) screenshot(file);
-  pendingShots_.clear();
+void ScriptPlayer::AfterFrame(const std::function<void(const std::string&)>& screenshot,
+                              const std::function<void(const std::string&)>& texts) {
+  for (const ScriptCommand& c : pendingRecords_) {
+    const auto& record = c.kind == ScriptCommand::Kind::Texts ? texts : screenshot;
+    if (record) record(c.text);
+  }
+  pendingRecords_.clear();
 }
 
 bool ScriptPlayer::finished() const {
-  return next_ >= commands_.size() && waitLeft_ <= 0 && !inGesture_ && releaseIn_ < 0 && pendingShots_.empty();
+  return next_ >= commands_.size() && waitLeft_ <= 0 && !inGesture_ && releaseIn_ < 0 && pendingRecords_.empty();
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The local rewarded-video provider: a countdown overlay on the app's clock, then the reward.
+// The local rewarded-video provider: a countdown overlay on the frames' unscaled time, then the reward.
 #include "engine/services/ads.h"
 
 #include <algorithm>
@@ -40,13 +40,15 @@ void LocalAds::ShowRewardedVideo() {
   }
   showing_ = true;
   watched_ = 0;
-  lastSeconds_ = CurrentClock().Seconds();
+  lastSeconds_ = Time::realtimeSinceStartup;
 }
 
 void LocalAds::HideBanner() {}   // the local provider never shows a banner
 
 void LocalAds::Advance() {
-  double now = CurrentClock().Seconds();
+  // The frames' time, not the wall clock: a headless run, whose frames outpace the clock, watches the
+  // video to its end in its own seconds, as a player would in a window.
+  const double now = Time::realtimeSinceStartup;
   if (showing_ && !paused_) watched_ += std::max(0.0, now - lastSeconds_);
   lastSeconds_ = now;
 }

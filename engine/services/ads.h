@@ -45,7 +45,8 @@ class AdsService : public ServiceProvider {
 };
 
 // The desktop provider. Availability from setting "ads_available" (default true); the video lasts
-// videoSeconds of real time (the app's clock), paused while the app is paused.
+// videoSeconds of the frames' unscaled time (Time::realtimeSinceStartup: real time in a window, 1/60 s a
+// frame headless), paused while the app is paused.
 class LocalAds : public AdsService {
  public:
   static inline float videoSeconds = 5;

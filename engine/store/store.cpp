@@ -583,7 +583,8 @@ bool PlayerPrefs::Open(const std::string& path, std::string* error) {
   }
   if (attempt.result != OpenResult::Ok) {
     s.cache.clear();
-    LogError("store: cannot use " + path + " (" + attempt.reason + "); values are kept in memory only this session");
+    // The caller decides what follows (the game stops): the line names only the file and the reason.
+    LogError("store: cannot use " + path + " (" + attempt.reason + ")");
     if (error) *error = attempt.reason;
     return false;
   }

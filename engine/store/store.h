@@ -27,8 +27,8 @@ class PlayerPrefs {
 
   static void UseMemory();                                  // commits and closes any file; an empty in-memory store
   // Opens (or creates) the store file, replacing the cache. A file SQLite finds damaged is moved aside and
-  // a fresh one starts; one that cannot be opened or written is left as it is: false, memory only, and
-  // the reason in `error`.
+  // a fresh one starts; one that cannot be opened or written is left as it is: false, the reason logged
+  // and in `error`, and an empty in-memory store until the next Open.
   static bool Open(const std::string& path, std::string* error = nullptr);
   static void Close();                                      // commits and closes the file; an empty in-memory store follows
   static std::string FilePath();                            // the open file, "" for the memory store

@@ -11,7 +11,8 @@ std::string Corvelle() { return BinaryDir() + "/app/corvelle"; }
 }
 
 TEST(Program, BadOptionsAndScriptLinesExitWithTwo) {
-  std::string dir = MakeTempDir("corvelle-opts");
+  const TempFolder folder("corvelle-opts");
+  const std::string& dir = folder.path();
   struct Case { std::vector<std::string> args; std::string message; } cases[] = {
       {{"--frobnicate"}, "unknown option"},
       {{"--size", "720"}, "--size"},
@@ -38,7 +39,8 @@ TEST(Program, BadOptionsAndScriptLinesExitWithTwo) {
 
 // A screenshot that cannot be written fails the run (exit 1), and the session is still saved.
 TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
-  std::string dir = MakeTempDir("corvelle-noshot");
+  const TempFolder folder("corvelle-noshot");
+  const std::string& dir = folder.path();
   auto r = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--frames", "5", "--screenshot",
                                    dir + "/missing-folder/end.png"});
   EXPECT_EQ(r.exitCode, 1) << r.output;
@@ -51,7 +53,8 @@ TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
 // SDL_VIDEODRIVER asks for that driver. A windowed run that played sounds closes with exit code 0 and
 // its store saved.
 TEST(Program, NoDisplayIsToldAndAWindowWithSoundClosesCleanly) {
-  std::string dir = MakeTempDir("corvelle-display");
+  const TempFolder folder("corvelle-display");
+  const std::string& dir = folder.path();
   const EnvChanges noDisplay = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
                                 {"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}};
   auto r = RunProgram(Corvelle(), {"--data-dir", dir, "--frames", "5"}, noDisplay);
@@ -69,7 +72,8 @@ TEST(Program, NoDisplayIsToldAndAWindowWithSoundClosesCleanly) {
 }
 
 TEST(Program, HeadlessScriptWritesScreenshotsOfTheScreenSize) {
-  std::string dir = MakeTempDir("corvelle-shot");
+  const TempFolder folder("corvelle-shot");
+  const std::string& dir = folder.path();
   std::ofstream(dir + "/s.txt") << "# a short visit\nwait 0.2\ntap 0.5 0.5\nscreenshot " << dir
                                 << "/a.png\nwait 0.1\n";
   auto r = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--size", "360x640", "--scene", "Demo",
@@ -85,7 +89,8 @@ TEST(Program, HeadlessScriptWritesScreenshotsOfTheScreenSize) {
 
 // The demo's golden title is drawn where its label is, and nowhere near the foot of the screen.
 TEST(Program, DemoScreenshotShowsTheTitleWhereItsLabelIs) {
-  std::string dir = MakeTempDir("corvelle-demo");
+  const TempFolder folder("corvelle-demo");
+  const std::string& dir = folder.path();
   auto r = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--scene", "Demo", "--frames", "5",
                                    "--screenshot", dir + "/demo.png"});
   ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "tests/e2e/run_program.h"
@@ -40,7 +41,8 @@ std::map<std::string, std::string> FolderContents(const std::string& dir) {
 }  // namespace
 
 TEST(DataFolder, ASecondProgramOnTheFolderIsRefusedUntilTheFirstIsGone) {
-  const std::string dir = MakeTempDir("corvelle-lock");
+  const TempFolder folder("corvelle-lock");
+  const std::string& dir = folder.path();
   int first = StartProgram(Corvelle(), {"--headless", "--data-dir", dir, "--frames", "100000000"});
   ASSERT_GT(first, 0);
   for (int i = 0; i < 200 && !LockHeld(dir); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -56,11 +58,11 @@ TEST(DataFolder, ASecondProgramOnTheFolderIsRefusedUntilTheFirstIsGone) {
   waitpid(first, &status, 0);
   auto third = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--frames", "5"});
   EXPECT_EQ(third.exitCode, 0) << third.output;
-  fs::remove_all(dir);
 }
 
 TEST(DataFolder, AStoreOrFolderThatCannotBeUsedStopsTheProgramAndIsLeftAlone) {
-  const std::string dir = MakeTempDir("corvelle-unusable");
+  const TempFolder folder("corvelle-unusable");
+  const std::string& dir = folder.path();
   // A folder where the store file should be (what permissions alone cannot show when run as root).
   fs::create_directory(dir + "/prefs.sqlite3");
   std::ofstream(dir + "/prefs.sqlite3/mine.txt") << "the player's";
@@ -71,13 +73,48 @@ TEST(DataFolder, AStoreOrFolderThatCannotBeUsedStopsTheProgramAndIsLeftAlone) {
   EXPECT_NE(r.output.find("Is a directory"), std::string::npos) << r.output;
   auto after = FolderContents(dir);
   after.erase(dir + "/corvelle.lock");
+  const std::string log = after[dir + "/corvelle.log"];
   after.erase(dir + "/corvelle.log");
   EXPECT_EQ(after, before) << "the folder changed";
+  // The log says what happens: the program stops; it does not promise a session kept in memory.
+  EXPECT_NE(log.find("store: cannot use " + dir + "/prefs.sqlite3"), std::string::npos) << log;
+  EXPECT_NE(log.find("the program stops"), std::string::npos) << log;
+  EXPECT_EQ(log.find("memory"), std::string::npos) << log;
 
   // A data folder that cannot be made: its path runs through a file.
   std::ofstream(dir + "/plain") << "a file";
   r = RunProgram(Corvelle(), {"--headless", "--data-dir", dir + "/plain/data", "--frames", "5"});
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_NE(r.output.find(dir + "/plain/data"), std::string::npos) << r.output;
-  fs::remove_all(dir);
+}
+
+// A settings file with control bytes and a NUL, or a folder in its place: the game plays on its defaults,
+// and every line of the log is one line of text that says what was wrong.
+TEST(DataFolder, ASettingsFileThatIsGarbledOrAFolderIsReportedInTheLog) {
+  struct Case { const char* name; std::string ini; const char* logged; } cases[] = {
+      {"control bytes and a NUL",
+       std::string("display_name = Ay\x1b[2J\xfe\n"
+                   "content_url = http://a.example\0.evil.example\n"
+                   "\x01\x02\n"
+                   "offline = \x07\n", 83),
+       ":2: ignored line \"content_url = http://a.example\\x00.evil.example\" (it holds a NUL byte)"},
+      {"a folder", "", "corvelle.ini is a folder, not a settings file; using defaults"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder("corvelle-ini");
+    const std::string& dir = folder.path();
+    if (c.ini.empty()) fs::create_directory(dir + "/corvelle.ini");
+    else std::ofstream(dir + "/corvelle.ini", std::ios::binary) << c.ini;
+    auto r = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--frames", "30"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const std::string log = ReadText(dir + "/corvelle.log");
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_TRUE(line.rfind("[info] ", 0) == 0 || line.rfind("[warning] ", 0) == 0 || line.rfind("[error] ", 0) == 0)
+          << line;
+      for (unsigned char byte : line) EXPECT_TRUE(byte >= 0x20 && byte != 0x7f) << "byte " << int(byte) << " in " << line;
+    }
+  }
 }

@@ -38,7 +38,8 @@ bool KillWhenMarked(const std::string& dir, const std::vector<std::string>& args
 }  // namespace
 
 TEST(KillAfterCredit, TheCollectedDailyBonusIsKept) {
-  const std::string dir = MakeTempDir("corvelle-kill-collect");
+  const TempFolder folder("corvelle-kill-collect");
+  const std::string& dir = folder.path();
   const std::string store = dir + "/prefs.sqlite3";
   // A returning level-2 player whose last daily bonus was on another day of the month.
   const int otherDay = TodaysDay() == 1 ? 2 : 1;
@@ -54,11 +55,11 @@ TEST(KillAfterCredit, TheCollectedDailyBonusIsKept) {
   const int bonus = v.at("Cash") - 1000;
   EXPECT_TRUE(bonus == 2 * 5000 || bonus == 2 * 10000 || bonus == 2 * 25000) << "the daily bonus of level 2: " << bonus;
   EXPECT_EQ(v.at("BonusDate"), TodaysDay());
-  fs::remove_all(dir);
 }
 
 TEST(KillAfterCredit, TheStakesOfADealAreTakenAndASettledRoundIsKept) {
-  const std::string dir = MakeTempDir("corvelle-kill-deal");
+  const TempFolder folder("corvelle-kill-deal");
+  const std::string& dir = folder.path();
   const std::string store = dir + "/prefs.sqlite3";
   ASSERT_TRUE(WriteStoreInts(store, {{"Cash", 10000}, {"Language", 1}, {"TotalRound", 100}, {"HelpDisabled", 1},
                                      {"SelectingShown", 1}, {"BettingShown", 1}, {"Commission", 500},
@@ -79,5 +80,4 @@ TEST(KillAfterCredit, TheStakesOfADealAreTakenAndASettledRoundIsKept) {
     EXPECT_EQ(v.at("TotalRound"), 101);
     EXPECT_EQ(v.at("Cash"), 10000 + v.at("CashDif0"));
   }
-  fs::remove_all(dir);
 }

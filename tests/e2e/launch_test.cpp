@@ -18,7 +18,8 @@ std::optional<int> Value(const std::map<std::string, int>& values, const std::st
 }
 
 TEST(Launch, FirstLaunchWritesDefaultsAndTheNextKeepsThePlayersSettings) {
-  const std::string dir = MakeTempDir("corvelle-launch");
+  const TempFolder folder("corvelle-launch");
+  const std::string& dir = folder.path();
   const std::string prefs = dir + "/prefs.sqlite3";
   const std::vector<std::string> args = {"--headless", "--data-dir", dir, "--frames", "120", "--lang", "fr_FR"};
 

@@ -1,6 +1,7 @@
-// A lobby visit in the desktop program with a store file prepared beforehand: the day's first visit shows
+// Lobby visits in the desktop program with a store file prepared beforehand: the day's first visit shows
 // the daily bonus, COLLECT credits it, a swipe flicks the play chip into a spin bonus, and the store file
-// read back holds both credits in "Cash" and in today's day key.
+// read back holds both credits in "Cash" and in today's day key; the video bonus watched from the bonuses
+// screen, online and offline.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -30,7 +31,8 @@ std::vector<int64_t> EventValues(const std::string& file, const std::string& nam
 }  // namespace
 
 TEST(LobbyBonuses, TheDailyBonusIsCollectedAndASwipedChipEarnsTheSpinBonus) {
-  const std::string dir = MakeTempDir("corvelle-lobby-bonus");
+  const TempFolder folder("corvelle-lobby-bonus");
+  const std::string& dir = folder.path();
   const std::string store = dir + "/prefs.sqlite3";
   // A returning level-2 player whose last daily bonus was yesterday and last spin bonus four hours ago.
   const engine::DateTime now = engine::DateTime::Now();
@@ -68,4 +70,39 @@ TEST(LobbyBonuses, TheDailyBonusIsCollectedAndASwipedChipEarnsTheSpinBonus) {
   int w = 0, h = 0;
   EXPECT_TRUE(ReadPngSize(dir + "/daily.png", w, h));
   EXPECT_TRUE(ReadPngSize(dir + "/spin.png", w, h));
+}
+
+// The bonuses screen's video, watched to its end on the local provider in game time: the credit, "WatchedAd"
+// and "TotalWatchCount" reach the store. Offline, "Watch!" says so and pays nothing. The network state is
+// set in corvelle.ini, so the run does not depend on the test machine's network.
+TEST(LobbyBonuses, TheVideoBonusIsWatchedToItsEndOnlineAndRefusedOffline) {
+  struct Case { const char* offline; const char* shown; int paid; } cases[] = {
+      {"0", "You earned $15.0K!", 3 * 10 * 500},   // level 3 x factor 10 x the video's 500, one game installed
+      {"1", "Check your internet connection!", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("offline = ") + c.offline);
+    const TempFolder folder("corvelle-video");
+    const std::string& dir = folder.path();
+    const std::string store = dir + "/prefs.sqlite3";
+    std::ofstream(dir + "/corvelle.ini") << "offline = " << c.offline << "\n";
+    // A returning level-3 player for whom no start-up popup is due.
+    ASSERT_TRUE(WriteStoreInts(store, {{"GameStartCount", 4}, {"GDPRAnswered", 1}, {"GDPRConsent", 1},
+                                       {"DontShowDisclaimer2", 1}, {"BonusDate", TodaysDay()}, {"Level", 3},
+                                       {"HighestLevel", 3}, {"Cash", 10000}, {"TotalRound", 100}, {"PlayedOnce", 1}}));
+    // 720x1280: the earn-chips button (652, 1204); on the bonuses screen "Watch!" (360, 506) under the panel's
+    // scale. The local video lasts five seconds.
+    std::ofstream(dir + "/watch.txt") << "wait 2.5\ntap 652 1204\nwait 1.5\ntap 360 506\nwait 1\n"
+                                         "texts " << dir << "/playing.txt\nwait 5\ntexts " << dir << "/after.txt\n";
+    auto run = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--lang", "en", "--script", dir + "/watch.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const std::string playing = ReadText(dir + "/playing.txt"), after = ReadText(dir + "/after.txt");
+    EXPECT_EQ(playing.find("Rewarded video") != std::string::npos, c.paid > 0) << playing;
+    EXPECT_TRUE((c.paid > 0 ? after : playing).find(c.shown) != std::string::npos) << playing << after;
+    auto v = ReadStoreInts(store);
+    EXPECT_EQ(v["Cash"], 10000 + c.paid);
+    EXPECT_EQ(v["WatchedAd"], c.paid > 0 ? 1 : 0);
+    EXPECT_EQ(v["TotalWatchCount"], c.paid > 0 ? 1 : 0);
+  }
 }

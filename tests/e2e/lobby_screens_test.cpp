@@ -31,8 +31,9 @@ std::string TodayKey() {
 
 // A launch that writes the first-run defaults, then a returning English player for whom no start-up
 // popup is due: consent answered, the fairness note dismissed, today's daily bonus taken, no rating.
-std::string ReturningPlayer(const std::string& prefix, std::map<std::string, int> more) {
-  std::string dir = MakeTempDir(prefix);
+TempFolder ReturningPlayer(const std::string& prefix, std::map<std::string, int> more) {
+  TempFolder folder(prefix);
+  const std::string& dir = folder.path();
   auto first = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--lang", "en", "--seconds", "1"});
   EXPECT_EQ(first.exitCode, 0) << first.output;
   std::map<std::string, int> keys = {{"GDPRAnswered", 1}, {"GDPRConsent", 1}, {"DontShowDisclaimer2", 1},
@@ -40,7 +41,7 @@ std::string ReturningPlayer(const std::string& prefix, std::map<std::string, int
                                      {"TotalRound", 100}, {"Level", 3}, {"HighestLevel", 3}, {"Cash", 10000}};
   for (auto& [key, value] : more) keys[key] = value;
   EXPECT_TRUE(WriteStoreInts(dir + "/prefs.sqlite3", keys));
-  return dir;
+  return folder;
 }
 
 // The mean colour of a block of the picture, channels 0..255.
@@ -80,7 +81,8 @@ double GoldShare(const engine::Texture& t, int x0, int y0, int x1, int y1) {
 // thumbnail at (360, 616), its right edge band at x > 648 and its back button at (656, 1216); the play
 // chip at (360, 515). At the table the rack's third chip is at (311.5, 1187.6) and Deal at (360, 685).
 TEST(LobbyScreens, TheChosenFeltCardsAndChipsReachTheTable) {
-  std::string dir = ReturningPlayer("corvelle-themes", {{"HelpDisabled", 1}, {"SelectingShown", 1}, {"BettingShown", 1}});
+  const TempFolder folder = ReturningPlayer("corvelle-themes", {{"HelpDisabled", 1}, {"SelectingShown", 1}, {"BettingShown", 1}});
+  const std::string& dir = folder.path();
   const std::string next = "tap 700 640\nwait 0.8\n";     // an edge tap: the next item
   const std::string choose = "tap 360 616\nwait 0.3\n";   // the focused item becomes the choice
   const std::string back = "tap 656 1216\nwait 0.8\n";
@@ -117,9 +119,10 @@ TEST(LobbyScreens, TheChosenFeltCardsAndChipsReachTheTable) {
 // The statistics reset reached from the awards screen, all three options ticked, YES; the store file
 // read back as any client of it would.
 TEST(LobbyScreens, AStatisticsResetIsKeptInTheStore) {
-  std::string dir = ReturningPlayer("corvelle-reset", {{"TotalWin", 40}, {"TotalBet", 9000}, {"HighestCash", 50000},
-                                                       {"Hand0", 12345}, {"CashDif0", 200}, {"Points", 30},
-                                                       {"deckCount", 2}, {"TotalWatchCount", 4}, {TodayKey(), 700}});
+  const TempFolder folder = ReturningPlayer("corvelle-reset", {{"TotalWin", 40}, {"TotalBet", 9000}, {"HighestCash", 50000},
+                                                             {"Hand0", 12345}, {"CashDif0", 200}, {"Points", 30},
+                                                             {"deckCount", 2}, {"TotalWatchCount", 4}, {TodayKey(), 700}});
+  const std::string& dir = folder.path();
   // 720x1280: the awards icon (248, 987), the statistics picture (360, 575), the reset button (64, 1216),
   // the three check boxes at x 495 (y 685, 767, 849) and YES (148, 1091), each under the panels' scales.
   std::ofstream(dir + "/reset.txt") << "wait 2.5\ntap 248 987\nwait 0.8\ntap 360 575\nwait 0.8\ntap 64 1216\nwait 0.8\n"

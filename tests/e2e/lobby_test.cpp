@@ -36,7 +36,8 @@ std::string VisitScript(const std::string& dir) {
 
 TEST(Lobby, FirstLaunchFliesToTheTablePlaysARoundAndComesBackThenTheNextLaunchStays) {
   for (const char* lang : {"en", "tr"}) {
-    std::string dir = MakeTempDir("corvelle-lobby");
+    const TempFolder folder("corvelle-lobby");
+    const std::string& dir = folder.path();
     const std::string store = dir + "/prefs.sqlite3";
     // The consent question and the fairness note are answered beforehand; the level bonus is off so the
     // chips kept are exactly the start plus the round's result.

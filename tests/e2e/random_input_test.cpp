@@ -45,7 +45,8 @@ std::map<std::string, int> RunScript(const std::string& dir, const char* lang, u
 
 TEST(RandomInput, ThreeHundredInputsInTwoLanguagesEndCleanly) {
   for (auto [seed, lang] : {std::pair{3u, "en"}, std::pair{8u, "ja"}}) {
-    std::string dir = MakeTempDir("corvelle-random");
+    const TempFolder folder("corvelle-random");
+    const std::string& dir = folder.path();
     // The consent question and the fairness note are answered beforehand.
     ASSERT_TRUE(WriteStoreInts(dir + "/prefs.sqlite3", {{"GDPRAnswered", 1}, {"GDPRConsent", 1}, {"DontShowDisclaimer2", 1}}));
     auto v = RunScript(dir, lang, seed, RandomScript(seed, dir + "/end.png"));
@@ -63,7 +64,8 @@ TEST(RandomInput, ThreeHundredInputsInTwoLanguagesEndCleanly) {
 
 TEST(RandomInput, ThreeHundredInputsRoamingTheLobbyOnALaterLaunchEndCleanly) {
   for (auto [seed, lang, language] : {std::tuple{5u, "fr", 4}, std::tuple{11u, "ru", 5}, std::tuple{2u, "en", 1}}) {
-    std::string dir = MakeTempDir("corvelle-roam");
+    const TempFolder folder("corvelle-roam");
+    const std::string& dir = folder.path();
     // A returning player: the lobby stays on its main screen, and the fairness note is still due.
     ASSERT_TRUE(WriteStoreInts(dir + "/prefs.sqlite3", {{"GameStartCount", 3}, {"TotalRound", 20}, {"PlayedOnce", 1},
                                                          {"Language", language}, {"LanguageChosen", 1}, {"Level", 2},

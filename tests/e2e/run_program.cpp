@@ -14,22 +14,9 @@
 #include <fstream>
 #include <system_error>
 
-namespace {
-// The folders MakeTempDir made, removed with what they hold when the test program ends.
-struct MadeFolders {
-  std::vector<std::string> paths;
-  ~MadeFolders() {
-    for (const std::string& path : paths) {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
-    }
-  }
-};
-MadeFolders& Made() {
-  static MadeFolders made;
-  return made;
-}
+#include <gtest/gtest.h>
 
+namespace {
 [[noreturn]] void Exec(const std::string& path, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
@@ -84,12 +71,27 @@ ProgramResult RunProgram(const std::string& path, const std::vector<std::string>
 
 std::string BinaryDir() { return CORVELLE_BINARY_DIR; }
 
-std::string MakeTempDir(const std::string& prefix) {
-  std::string templ = "/tmp/" + prefix + "-XXXXXX";
-  char* made = mkdtemp(templ.data());
-  if (!made) return std::string();
-  Made().paths.emplace_back(made);
-  return made;
+TempFolder::TempFolder(const std::string& prefix) {
+  std::string templ = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (mkdtemp(templ.data())) path_ = templ;
+  EXPECT_FALSE(path_.empty()) << "cannot make a folder " << templ;
+}
+
+TempFolder::TempFolder(TempFolder&& other) noexcept : path_(std::move(other.path_)) { other.path_.clear(); }
+
+TempFolder::~TempFolder() {
+  if (path_.empty()) return;
+  if (::testing::Test::HasFailure()) {
+    std::printf("[   KEPT   ] the failed test's files are in %s\n", path_.c_str());
+    return;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 bool ReadPngSize(const std::string& path, int& width, int& height) {

@@ -16,7 +16,25 @@ using EnvChanges = std::map<std::string, std::optional<std::string>>;
 ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& args, const EnvChanges& env);
 int StartProgram(const std::string& path, const std::vector<std::string>& args);   // runs it in the background: its pid, output dropped
 std::string BinaryDir();                       // the build folder
-std::string MakeTempDir(const std::string& prefix);   // a new folder under /tmp, removed when the test program ends
+
+// A folder of the temporary folder ("$TMPDIR/PREFIX-XXXXXX", else "/tmp/...") for one test's runs,
+// removed with this object; when the test has failed by then it is kept for a look, and the test's
+// output says where.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& prefix);
+  TempFolder(TempFolder&& other) noexcept;
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  TempFolder& operator=(TempFolder&&) = delete;
+  ~TempFolder();
+  const std::string& path() const { return path_; }   // "" when it could not be made
+
+ private:
+  std::string path_;
+};
+
+std::string ReadText(const std::string& path);  // a file's bytes ("" when it cannot be read)
 int TodaysDay();                               // today's day of the month in local time (as "BonusDate" holds it)
 bool ReadPngSize(const std::string& path, int& width, int& height);
 

@@ -12,6 +12,7 @@
 #include "engine/store/store.h"
 #include "table/table_keys.h"
 #include "tests/e2e/run_program.h"
+#include "tests/engine/scoped_env.h"
 
 namespace {
 
@@ -108,15 +109,17 @@ TEST(Simulator, OnlyANewPlayerGetsTheFirstRoundsChoice) {
 }
 
 TEST(Simulator, KeepsItsStoreOnlyInTheFolderGiven) {
+  const TempFolder folder("sim-data");
+  const std::string& dir = folder.path();
+  ASSERT_FALSE(dir.empty());
   // Temporary folders go to a TMPDIR of our own, so that what is left behind can be seen.
-  std::string tmp = MakeTempDir("sim-tmp");
+  const TempFolder tmpFolder("sim-tmp");
+  const std::string& tmp = tmpFolder.path();
   ASSERT_FALSE(tmp.empty());
-  ASSERT_EQ(setenv("TMPDIR", tmp.c_str(), 1), 0);
+  const ScopedEnv env({{"TMPDIR", tmp.c_str()}});
   RunSim({"--rounds", "3"});
   EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the temporary data folder is removed";
 
-  std::string dir = MakeTempDir("sim-data");
-  ASSERT_FALSE(dir.empty());
   RunSim({"--rounds", "20", "--data-dir", dir, "--decks", "4"});
   RunSim({"--rounds", "10", "--data-dir", dir, "--decks", "4"});
   EXPECT_TRUE(std::filesystem::is_empty(tmp));
@@ -126,9 +129,6 @@ TEST(Simulator, KeepsItsStoreOnlyInTheFolderGiven) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt(keys::DeckCount), 4);
   EXPECT_NE(engine::PlayerPrefs::GetInt(std::string(keys::Hand) + "29"), 0) << "thirty hands in the history";
   engine::PlayerPrefs::UseMemory();
-  unsetenv("TMPDIR");
-  std::filesystem::remove_all(dir);
-  std::filesystem::remove_all(tmp);
 }
 
 TEST(Simulator, RefusesBadOptionsWithExitCode2) {

@@ -19,7 +19,8 @@ std::string Corvelle() { return BinaryDir() + "/app/corvelle"; }
 }  // namespace
 
 TEST(TableExit, TwoRoundsANewDeckCountAndYesAreKeptForTheNextLaunch) {
-  std::string dir = MakeTempDir("corvelle-exit");
+  const TempFolder folder("corvelle-exit");
+  const std::string& dir = folder.path();
   std::string store = dir + "/prefs.sqlite3";
   // A first launch writes the defaults; then the learning mode is switched off so nothing pauses the
   // deal, and the level bonus too, so the chips kept are exactly the start plus the two rounds' results.
@@ -85,7 +86,8 @@ TEST(TableExit, ThePageCaptionStandsOutFromTheFrameBehindIt) {
   struct Case { const char* lang; int width, height; } cases[] = {
       {"en", 720, 1280}, {"en", 1080, 2400}, {"zh", 1080, 2400}, {"ru", 720, 1280}, {"tr", 1536, 2048}};
   for (const Case& c : cases) {
-    std::string dir = MakeTempDir("corvelle-exit-caption");
+    const TempFolder folder("corvelle-exit-caption");
+    const std::string& dir = folder.path();
     auto first = RunProgram(Corvelle(), {"--headless", "--data-dir", dir, "--lang", c.lang, "--seconds", "0.5"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     std::string shot = dir + "/exit.png";

@@ -50,7 +50,8 @@ int StoredInt(const std::string& path, const std::string& key) {
 }  // namespace
 
 TEST(TablePlay, ChipsDealAndPayoutReachTheStore) {
-  std::string dir = MakeTempDir("corvelle-table-play");
+  const TempFolder folder("corvelle-table-play");
+  const std::string& dir = folder.path();
   // A returning English player with 10,000 chips whose first hints are done and learning mode off.
   SeedStore(dir + "/prefs.sqlite3", {{"Cash", 10000}, {"Language", 1}, {"TotalRound", 100}, {"HelpDisabled", 1},
                                      {"SelectingShown", 1}, {"BettingShown", 1}, {"Commission", 500},

@@ -55,7 +55,8 @@ Rgb MeanAround(const engine::Texture& t, int x, int y) {
 TEST(TableScreenshot, ShowsTheStoredFeltAtTheScreensSize) {
   struct Case { int theme; const char* felt; } cases[] = {{4, "tallowinTablePurple"}, {3, "tallowinTableBlack"}};
   for (const Case& c : cases) {
-    std::string dir = MakeTempDir("corvelle-table-shot");
+    const TempFolder folder("corvelle-table-shot");
+    const std::string& dir = folder.path();
     ASSERT_TRUE(WriteStoredInt(dir + "/prefs.sqlite3", "Theme", c.theme));
     std::string shot = dir + "/table.png";
     ProgramResult r = RunProgram(BinaryDir() + "/app/corvelle",

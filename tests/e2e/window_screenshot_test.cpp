@@ -20,12 +20,13 @@ int ChannelDifference(uint32_t a, uint32_t b) {
 }
 
 // The store of an English player after a first launch, with the learning mode off.
-std::string TableDataDir() {
-  std::string dir = MakeTempDir("corvelle-window-shot");
+TempFolder TableDataDir() {
+  TempFolder folder("corvelle-window-shot");
+  const std::string& dir = folder.path();
   ProgramResult first = RunProgram(BinaryDir() + "/app/corvelle", {"--headless", "--data-dir", dir, "--lang", "en", "--seconds", "0.5"});
   EXPECT_EQ(first.exitCode, 0) << first.output;
   EXPECT_TRUE(WriteStoreInts(dir + "/prefs.sqlite3", {{"HelpDisabled", 1}}));
-  return dir;
+  return folder;
 }
 
 }  // namespace
@@ -34,13 +35,15 @@ TEST(WindowScreenshot, TheWindowsPixelsMatchTheSoftwareRenderersFrame) {
   // Small enough that the window is not scaled down to fit the driver's desktop.
   const std::vector<std::string> frame = {"--scene", "Table", "--size", "360x640", "--seed", "5", "--frames", "1"};
 
-  std::string soft = TableDataDir();
+  const TempFolder softFolder = TableDataDir();
+  const std::string& soft = softFolder.path();
   std::vector<std::string> headless = frame;
   headless.insert(headless.end(), {"--headless", "--data-dir", soft, "--screenshot", soft + "/frame.png"});
   ProgramResult a = RunProgram(BinaryDir() + "/app/corvelle", headless);
   ASSERT_EQ(a.exitCode, 0) << a.output;
 
-  std::string win = TableDataDir();
+  const TempFolder winFolder = TableDataDir();
+  const std::string& win = winFolder.path();
   std::vector<std::string> windowed = frame;
   windowed.insert(windowed.end(), {"--data-dir", win, "--screenshot", win + "/frame.png"});
   ProgramResult b;

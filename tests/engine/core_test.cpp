@@ -109,3 +109,50 @@ TEST(Log, TheLogFileIsRotatedAtItsCap) {
   EXPECT_EQ(lines(path).back(), "[info] test: line 59");
   fs::remove_all(dir);
 }
+
+// A value from outside is written into a log line as text: control bytes and bytes outside UTF-8 as
+// \xNN, the rest as it is, and a long value cut at the cap without splitting a character.
+TEST(Log, ValuesAreWrittenAsPlainTextOfOneLine) {
+  struct Case { std::string value; std::size_t cap; std::string logged; } cases[] = {
+      {"Ayşe 中文 ok", std::string::npos, "Ayşe 中文 ok"},
+      {std::string("a\0b", 3), std::string::npos, "a\\x00b"},
+      {"line\nnext\r\tend\x7f", std::string::npos, "line\\x0anext\\x0d\\x09end\\x7f"},
+      {"\x1b[2J", std::string::npos, "\\x1b[2J"},
+      {"caf\xE9 \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82", std::string::npos,
+       "caf\\xe9 \\xc0\\xaf \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80 \\xe2\\x82"},
+      {"abcdef", 3, "abc..."},
+      {"ğğ", 3, "ğ..."},
+      {"abc", 3, "abc"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LogSafe(c.value, c.cap), c.logged) << c.value;
+}
+
+// However a message was put together, the log file gets it as one line: a NUL does not cut it and a
+// line feed does not start a new one.
+TEST(Log, ALineWithANulOrALineFeedStaysOneWholeLine) {
+  namespace fs = std::filesystem;
+  std::string templ = (fs::temp_directory_path() / "corvelle-log-XXXXXX").string();
+  const std::string dir = mkdtemp(templ.data());
+  const std::string path = dir + "/corvelle.log";
+  std::vector<std::string> seen;
+  SetLogQuiet(true);
+  SetLogSink([&](LogLevel, const std::string& line) { seen.push_back(line); });
+  SetLogFile(path);
+  LogWarning(std::string("settings: \"name\" = \"a\0b\" is odd", 31));
+  LogWarning("net: unsupported address \"x\n[error] forged\"");
+  LogInfo("test: the last line");
+  SetLogFile("");
+  SetLogSink(nullptr);
+  SetLogQuiet(false);
+  std::ifstream in(path, std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(file,
+            "[warning] settings: \"name\" = \"a\\x00b\" is odd\n"
+            "[warning] net: unsupported address \"x\\x0a[error] forged\"\n"
+            "[info] test: the last line\n");
+  EXPECT_EQ(seen.size(), 3u);
+  if (!seen.empty()) {
+    EXPECT_EQ(seen[0], "settings: \"name\" = \"a\\x00b\" is odd") << "observers get the same text";
+  }
+  fs::remove_all(dir);
+}

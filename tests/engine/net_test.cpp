@@ -172,11 +172,13 @@ class NetTest : public ::testing::Test {
     unsetenv("CORVELLE_CONTENT_URL");
     Net::Restart();
     Net::SetReachabilityForTests(std::nullopt);
+    Net::SetInterfaceCheckForTests(nullptr);
   }
   void TearDown() override {
     WebRequest::maxBodyBytes = 64 * 1024;
     WebRequest::timeoutMilliseconds = 10000;
     Net::SetReachabilityForTests(std::nullopt);
+    Net::SetInterfaceCheckForTests(nullptr);
     Settings::Clear();
     unsetenv("CORVELLE_CONTENT_URL");
     WaitWorkersIdle();
@@ -364,20 +366,35 @@ TEST_F(NetTest, ContentUrlComesFromTheEnvironmentOrTheSettingsWithoutATrailingSl
   EXPECT_EQ(Net::ContentUrl(), "http://127.0.0.1:9");
 }
 
-TEST_F(NetTest, ReachabilityNeedsAConfiguredServer) {
+// As a phone reports its carrier or Wi-Fi: the machine is online while an interface other than loopback
+// is up, whatever the content server; the setting "offline" says otherwise when it is set.
+TEST_F(NetTest, ReachabilityIsTheMachinesUnlessTheOfflineSettingSaysOtherwise) {
   Net::Install();
-  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable) << "no server configured";
-  // A server on this machine needs no network interface, so these do not depend on the test machine.
-  for (const char* url : {"http://127.0.0.1:8080", "http://localhost/", "http://[::1]:80/s", "file:///srv/content",
-                          "http://user@127.0.0.2:1"}) {
-    Settings::Set("content_url", url);
-    EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork) << url;
+  constexpr auto kOn = NetworkReachability::ReachableViaLocalAreaNetwork, kOff = NetworkReachability::NotReachable;
+  struct Case { bool interfaceUp; const char* offline; const char* contentUrl; NetworkReachability expected; } cases[] = {
+      {true, nullptr, nullptr, kOn},                      // a fresh install on a machine that is online
+      {true, nullptr, "http://content.example", kOn},
+      {false, nullptr, nullptr, kOff},
+      {false, nullptr, "http://127.0.0.1:8080", kOff},    // a server on this machine does not make it online
+      {false, nullptr, "file:///srv/content", kOff},
+      {true, "1", nullptr, kOff},                         // to try the no-connection messages
+      {true, "yes", "http://content.example", kOff},
+      {false, "0", nullptr, kOn},                         // to try the online paths without a network
+      {true, "0", nullptr, kOn},
+      {false, "maybe", nullptr, kOff},                    // not a switch: the machine's answer (logged)
+      {true, "maybe", nullptr, kOn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.interfaceUp ? "interface up" : "no interface") + ", offline = " +
+                 (c.offline ? c.offline : "(none)") + ", content_url = " + (c.contentUrl ? c.contentUrl : "(none)"));
+    Settings::Clear();
+    if (c.offline) Settings::Set(Net::kOfflineSetting, c.offline);
+    if (c.contentUrl) Settings::Set("content_url", c.contentUrl);
+    Net::SetInterfaceCheckForTests([&] { return c.interfaceUp; });
+    EXPECT_EQ(Application::internetReachability(), c.expected);
   }
-  Settings::Set("content_url", "");
   Net::SetReachabilityForTests(NetworkReachability::ReachableViaCarrierDataNetwork);
-  EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
-  Net::SetReachabilityForTests(std::nullopt);
-  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork) << "forced by a test";
 }
 
 }  // namespace

@@ -364,6 +364,48 @@ TEST_F(PlatformTest, SettingsFileReadsKeysSectionsAndSkipsGarbage) {
   EXPECT_FALSE(Settings::Has("display_name"));
 }
 
+// A line holding a NUL is refused whole: the value would be cut wherever it is handed on as a C string.
+TEST_F(PlatformTest, ASettingHoldingANulIsRefused) {
+  const std::string path = dir + "/corvelle.ini";
+  std::ofstream(path, std::ios::binary) << std::string("content_url = http://a.example\0.evil.example\n", 45)
+                                        << "display_name = Ayşe\n" << std::string("x\0y = 1\n", 8);
+  ASSERT_TRUE(Settings::Load(path));
+  EXPECT_FALSE(Settings::Has("content_url"));
+  EXPECT_FALSE(Settings::Has("x"));
+  EXPECT_EQ(Settings::Get("display_name"), "Ayşe");
+  EXPECT_EQ(LogsStartingWith("settings: " + path + ":1: ignored line \"content_url = http://a.example\\x00.evil"), 1);
+  EXPECT_EQ(LogsStartingWith("settings: " + path + ":3: ignored line \"x\\x00y = 1\" (it holds a NUL byte)"), 1);
+}
+
+// Only an absent settings file is the quiet default; a folder in its place or a file that cannot be read
+// is named in the log with the reason, and the defaults serve.
+TEST_F(PlatformTest, ASettingsFileThatCannotBeReadIsReportedAsSuch) {
+  const std::string loop = dir + "/loop.ini";
+  fs::create_symlink(loop, loop);   // opening it fails whoever runs the test (root included)
+  fs::create_directory(dir + "/folder.ini");
+  const std::string locked = dir + "/locked.ini";
+  std::ofstream(locked) << "display_name = x\n";
+  fs::permissions(locked, fs::perms::none);
+  struct Case { std::string path; std::string logged; } cases[] = {
+      {dir + "/missing.ini", "settings: no settings file at " + dir + "/missing.ini; using defaults"},
+      {dir + "/folder.ini", "settings: " + dir + "/folder.ini is a folder, not a settings file; using defaults"},
+      {loop, "settings: cannot read " + loop + ": Too many levels of symbolic links; using defaults"},
+      {"/proc/self/mem", "settings: cannot read /proc/self/mem: Input/output error; using defaults"},
+      {locked, "settings: cannot read " + locked + ": Permission denied; using defaults"},
+  };
+  for (const Case& c : cases) {
+    if (c.path == locked && geteuid() == 0) continue;   // root reads it all the same
+    SCOPED_TRACE(c.path);
+    logs.clear();
+    Settings::Set("display_name", "before");
+    EXPECT_FALSE(Settings::Load(c.path));
+    EXPECT_FALSE(Settings::Has("display_name")) << "no settings are left from before";
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0], c.logged);
+  }
+  fs::permissions(locked, fs::perms::owner_all);
+}
+
 TEST_F(PlatformTest, SettingsNumbersAndSwitchesFallBackWhenUnreadable) {
   struct IntCase { const char* value; int expected; };
   const std::vector<IntCase> ints = {{"42", 42}, {"-7", -7}, {"12abc", 5}, {"", 5}, {"99999999999", 5}, {"3.5", 5}, {"0x10", 5}};

@@ -53,3 +53,21 @@ TEST(Script, AnHourLongWaitEndsOnItsFrame) {
   }
   EXPECT_NEAR(shotAt, 3598L * 60, 1) << "the screenshot came " << (shotAt - 3598L * 60) << " frames late";
 }
+
+// A screenshot and a list of the drawn texts each go to their own writer, after the frame they follow.
+TEST(Script, ScreenshotsAndTextListsAreWrittenByTheirOwnWriters) {
+  std::vector<ScriptCommand> commands;
+  std::string error;
+  ASSERT_TRUE(ParseScript("texts a.txt\nwait 0.1\nscreenshot b.png\ntexts c.txt\n", commands, error)) << error;
+  EXPECT_FALSE(ParseScript("texts\n", commands, error));
+  EXPECT_NE(error.find("expected: texts FILE.txt"), std::string::npos) << error;
+  ASSERT_TRUE(ParseScript("texts a.txt\nwait 0.1\nscreenshot b.png\ntexts c.txt\n", commands, error)) << error;
+  ScriptPlayer player(commands);
+  std::vector<std::string> written;
+  for (int frame = 0; frame < 20 && !player.finished(); ++frame) {
+    player.BeforeFrame(1.0f / 60.0f);
+    player.AfterFrame([&](const std::string& f) { written.push_back("picture " + f); },
+                      [&](const std::string& f) { written.push_back("texts " + f); });
+  }
+  EXPECT_EQ(written, (std::vector<std::string>{"texts a.txt", "picture b.png", "texts c.txt"}));
+}

@@ -41,6 +41,7 @@ class ServicesTest : public ::testing::Test {
     PlayerPrefs::UseMemory();
     clock = std::make_shared<ManualClock>(DateTime{2026, 1, 15, 12, 0, 0});
     SetClock(clock);
+    Time::Reset();
     static int run = 0;   // a fresh folder per run, so messages that name it are new
     dir = fs::temp_directory_path() / ("corvelle_services_" + std::to_string(getpid()) + "_" + std::to_string(++run) +
                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -68,6 +69,8 @@ class ServicesTest : public ::testing::Test {
     return seen.insert(what).second;
   }
   std::string StorePath() const { return (dir / "prefs.sqlite3").string(); }
+  // The frames' unscaled time moves on, as the frame loop moves it; the wall clock stays.
+  static void Play(double seconds) { Time::realtimeSinceStartup += seconds; }
   // Runs a check on the memory store, then on a fresh store file (the providers' SQL path).
   template <class F>
   void OnBothStores(F check) {
@@ -107,21 +110,21 @@ TEST_F(ServicesTest, LocalVideoCountsDownThenRewardsOnTheMainThread) {
   EXPECT_FALSE(o.skipVisible);
   EXPECT_FALSE(ads.IsRewardedVideoAvailable()) << "one video at a time";
 
-  clock->Advance(2);
+  Play(2);
   ads.Skip();   // the skip button is not there yet
   ads.Tick();
   EXPECT_TRUE(ads.VideoOverlayState().active);
   ads.Pause(true);
-  clock->Advance(60);   // the app in the background: the countdown waits
+  Play(60);   // the app in the background: the countdown waits
   ads.Tick();
   ads.Pause(false);
   EXPECT_FLOAT_EQ(ads.VideoOverlayState().secondsLeft, 3);
-  clock->Advance(2.5);
+  Play(2.5);
   ads.Tick();
   EXPECT_TRUE(events.empty()) << "nothing before the queue is drained";
   DrainMainThreadQueue();
   EXPECT_TRUE(events.empty());
-  clock->Advance(0.5);
+  Play(0.5);
   ads.Tick();
   EXPECT_FALSE(ads.VideoOverlayState().active);
   EXPECT_TRUE(events.empty());
@@ -139,7 +142,7 @@ TEST_F(ServicesTest, LocalVideoSkipCountsAsFinishedOnlyOnceTheButtonShowsAndClos
   ads.SetConsent(true);
   ads.Init("key-from-settings");
   ads.ShowRewardedVideo();
-  clock->Advance(3);
+  Play(3);
   EXPECT_TRUE(ads.VideoOverlayState().skipVisible);
   ads.Skip();
   ads.Skip();   // a second press on a closed overlay does nothing
@@ -147,9 +150,9 @@ TEST_F(ServicesTest, LocalVideoSkipCountsAsFinishedOnlyOnceTheButtonShowsAndClos
   EXPECT_EQ(rewards, 1);
 
   ads.ShowRewardedVideo();
-  clock->Advance(1);
+  Play(1);
   ads.Close();
-  clock->Advance(10);
+  Play(10);
   ads.Tick();
   DrainMainThreadQueue();
   EXPECT_EQ(rewards, 1) << "a video closed early earns nothing";

@@ -77,7 +77,7 @@ class RemoteDownloadTest : public RemoteFilesTest {
            ("corvelle-remote-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root / "s");
     Settings::Set("content_url", "file://" + root.string());
-    Net::SetReachabilityForTests(std::nullopt);   // a file: server counts as reachable
+    Net::SetReachabilityForTests(NetworkReachability::ReachableViaLocalAreaNetwork);   // online, whatever the test machine
   }
   ~RemoteDownloadTest() override { std::filesystem::remove_all(root); }
   void Serve(const std::string& name, const std::string& text) { std::ofstream(root / "s" / name, std::ios::binary) << text; }

@@ -12,6 +12,7 @@
 #include "engine/time/time.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
+#include "shell/ease.h"
 #include "shell/gui_helpers.h"
 #include "shell/shell_keys.h"
 #include "shell/transform_extensions.h"
@@ -160,9 +161,7 @@ void MainMenuCamera::UpdateCameraAndFlight() {
 }
 
 void MainMenuCamera::MoveTowardsTablePose() {
-  const float step = engine::Mathf::Clamp01(5 * engine::Time::deltaTime);
-  const engine::Vector3 p = myTransform->position();
-  myTransform->SetPosition(p + (kTablePose - p) * step);
+  myTransform->SetPosition(Eased(myTransform->position(), kTablePose, 5));
   myTransform->SetRotation(
       engine::Quaternion::Slerp(myTransform->rotation(), engine::Quaternion::identity(), 6 * engine::Time::deltaTime));
 }
@@ -170,8 +169,8 @@ void MainMenuCamera::MoveTowardsTablePose() {
 void MainMenuCamera::FlyToTheTable() {
   if (!myTransform) return;
   if (glowsRenderer) glowsRenderer->material()->SetColor("_TintColor", engine::Color(1, 1, 1, alphaLogo));
-  Approach(alphaLogo, -0.1f, 5);
-  glowAlpha = alphaLogo + (-1 - alphaLogo) * engine::Mathf::Clamp01(5 * engine::Time::deltaTime);
+  Ease(alphaLogo, -0.1f, 5);
+  glowAlpha = Eased(alphaLogo, -1, 5);
   MoveTowardsTablePose();
   const engine::Vector3 p = myTransform->position();
   if (std::fabs(p.x - kTablePose.x) < 0.01f && std::fabs(p.y) < 0.01f && NearZeroAngle(myTransform->eulerAngles().z) &&
@@ -180,7 +179,7 @@ void MainMenuCamera::FlyToTheTable() {
 }
 
 void MainMenuCamera::Idle() {
-  if (alphaLogo < 1.1f) Approach(alphaLogo, 1.2f, 3);
+  if (alphaLogo < 1.1f) Ease(alphaLogo, 1.2f, 3);
   if (!myTransform) return;
   if (landscape) {
     MoveTowardsTablePose();   // the landscape lobby rests at the table pose
@@ -189,8 +188,7 @@ void MainMenuCamera::Idle() {
   // Portrait: a slow swing from side to side, turning about the view axis as it goes.
   const bool left = x > 1;
   const engine::Vector3 target(left ? -kSwingX : kSwingX, kSwingY, -10);
-  const engine::Vector3 p = myTransform->position();
-  myTransform->SetPosition(p + (target - p) * engine::Mathf::Clamp01(0.25f * engine::Time::deltaTime));
+  myTransform->SetPosition(Eased(myTransform->position(), target, 0.25f));
   const float turn = (left ? -5.0f : 5.0f) * engine::Time::deltaTime;
   TransformExtensions::SetEulerZ(myTransform, myTransform->eulerAngles().z + turn);
 }

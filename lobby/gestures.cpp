@@ -5,6 +5,7 @@
 #include "engine/render/render.h"
 #include "engine/time/time.h"
 #include "lobby/main_menu_camera.h"
+#include "shell/ease.h"
 
 using engine::Input;
 using engine::Mathf::Clamp01;
@@ -12,9 +13,6 @@ using engine::Time;
 using engine::TouchPhase;
 
 namespace {
-
-// value moves towards target by the share rate × frame time of the way (at most all of it).
-void Ease(float& value, float target, float rate) { value += (target - value) * Clamp01(rate * Time::deltaTime); }
 
 bool HasTouch() { return Input::touchCount() > 0; }
 engine::Touch FirstTouch() { return Input::GetTouch(0); }
@@ -103,9 +101,7 @@ void MainMenuCamera::DragAboutScreen() {
 
 void MainMenuCamera::EaseAmbientLight() {
   engine::Color& light = engine::RenderSettings::ambientLight;
-  const float t = Clamp01(10 * Time::deltaTime);
-  light = {light.r + (0 - light.r) * t, light.g + (0 - light.g) * t, light.b + (0 - light.b) * t,
-           light.a + (1 - light.a) * t};
+  light = Eased(light, engine::Color(0, 0, 0, 1), 10);
 }
 
 void MainMenuCamera::UpdateMoneyOffset() {

@@ -16,6 +16,7 @@
 #include "engine/time/time.h"
 #include "lobby/lobby_keys.h"
 #include "shell/data_script.h"
+#include "shell/ease.h"
 #include "shell/gui_helpers.h"
 #include "shell/shell_keys.h"
 #include "shell/language.h"
@@ -264,10 +265,6 @@ void MainMenuCamera::Click() {
   if (buttonSound) buttonSound->Play();
 }
 
-void MainMenuCamera::Approach(float& value, float target, float rate) {
-  value += (target - value) * engine::Mathf::Clamp01(rate * engine::Time::deltaTime);
-}
-
 // A screen fading in ignores the presses on its gated buttons until its fade passes 0.8.
 bool MainMenuCamera::PassesFadeGate(float fade) { return fade > 0.8f; }
 
@@ -317,7 +314,7 @@ void MainMenuCamera::DrawTopBanners() {
 
 void MainMenuCamera::UpdateBannerFade() {
   const bool due = noConnectionTimer > 0 || errorOnScreenTimer > 0;
-  Approach(alphaNotification, due ? 1.1f : 0, 4);
+  Ease(alphaNotification, due ? 1.1f : 0, 4);
 }
 
 void MainMenuCamera::RunBannerTimers() {
@@ -507,23 +504,23 @@ void MainMenuCamera::DrawEarnChipsButton() {
 
 void MainMenuCamera::UpdatePopupFades() {
   // Only the first pending popup of these fades in; the consent popup and the fairness note have no fade.
-  if (showWrenfieldScreen) Approach(alphaWrenfieldScreen, 1.2f, 2);
-  else if (showTallowinScreen) Approach(alphaTallowinScreen, 1.2f, 2);
-  else if (bonusTextOnScreen) Approach(alphaBonus, 1.2f, 2);
-  else if (rateOnScreen) Approach(alphaRate, 1.2f, 2);
-  else if (earnedBonus) Approach(alphaEarnedBonus, 1.2f, 3);
+  if (showWrenfieldScreen) Ease(alphaWrenfieldScreen, 1.2f, 2);
+  else if (showTallowinScreen) Ease(alphaTallowinScreen, 1.2f, 2);
+  else if (bonusTextOnScreen) Ease(alphaBonus, 1.2f, 2);
+  else if (rateOnScreen) Ease(alphaRate, 1.2f, 2);
+  else if (earnedBonus) Ease(alphaEarnedBonus, 1.2f, 3);
   else if (askForQuit) {
-    Approach(alphaQuit, 1.2f, 3);
+    Ease(alphaQuit, 1.2f, 3);
     alpha = 0;
   }
 }
 
 void MainMenuCamera::UpdateHeaderFade() {
   if (stage == kStageMain || stage == kStageToTheTable) headerAlpha = 0;
-  else Approach(headerAlpha, 1.2f, 3);
+  else Ease(headerAlpha, 1.2f, 3);
 }
 
-void MainMenuCamera::UpdateScreenFade() { Approach(alpha, 1.2f, 3); }
+void MainMenuCamera::UpdateScreenFade() { Ease(alpha, 1.2f, 3); }
 
 void MainMenuCamera::HandleBackKey() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Back();

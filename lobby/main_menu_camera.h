@@ -185,7 +185,6 @@ class MainMenuCamera : public engine::Behaviour {
   static const std::array<const char*, 8> kNoConnectionLower;   // the same with "internet" in lower case (awards, bonuses)
 
   // Small helpers of the frame that every screen may use.
-  static void Approach(float& value, float target, float rate);   // value += (target - value) x clamp01(rate x dt)
   static bool PassesFadeGate(float fade);           // fade > 0.8: a gated button acts only then
   static void SetGuiColor(engine::Color c, float a);   // the GUI colour := c with alpha a
   float H(float factor) const;                      // screen height x factor

@@ -10,6 +10,7 @@
 #include "lobby/lobby_keys.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
+#include "shell/ease.h"
 #include "shell/gui_helpers.h"
 #include "shell/language.h"
 #include "table/table_keys.h"
@@ -307,9 +308,9 @@ void MainMenuCamera::UpdateLightBrightness() {
   // The lights pulse together a few times, chase around the chip for a few cycles, and start again.
   if (flashing > 0.5f) {
     if (glowAlpha <= 0.1f) ++flashCount;
-    Approach(glowAlpha, 0.85f, flashCount < 5 ? 5.0f : 11.0f);
+    Ease(glowAlpha, 0.85f, flashCount < 5 ? 5.0f : 11.0f);
   } else {
-    Approach(glowAlpha, 0, flashCount < 5 ? 5.0f : 11.0f);
+    Ease(glowAlpha, 0, flashCount < 5 ? 5.0f : 11.0f);
   }
   if (flashCount >= 10) flashCount = 0;
 }

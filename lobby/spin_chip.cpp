@@ -12,6 +12,7 @@
 #include "lobby/lobby_keys.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
+#include "shell/ease.h"
 #include "shell/local_notification_script.h"
 
 using engine::Input;
@@ -47,7 +48,7 @@ int MainMenuCamera::AngleDir(engine::Vector3 fwd, engine::Vector3 targetDir, eng
 }
 
 void MainMenuCamera::UpdateSpinFactor() {
-  if (spinBonus > 0) spinBonusFactor += (1 - spinBonusFactor) * engine::Mathf::Clamp01(2 * Time::deltaTime);
+  if (spinBonus > 0) Ease(spinBonusFactor, 1, 2);
 }
 
 void MainMenuCamera::FollowTap() {
@@ -89,7 +90,7 @@ void MainMenuCamera::ReleaseChipOrCoast() {
   }
   // The about screen coasts on after a drag while no finger holds it.
   if (stage == kStageAbout && Input::touchCount() == 0) {
-    lastScrollSpeed += (0 - lastScrollSpeed) * engine::Mathf::Clamp01(5 * Time::deltaTime);
+    Ease(lastScrollSpeed, 0, 5);
     scrollPosition.y += 2.5f * lastScrollSpeed;
   }
 }
@@ -153,7 +154,7 @@ void MainMenuCamera::TurnChip() {
 }
 
 void MainMenuCamera::UpdateChipGlow() {
-  alphaGlow += (alphaGlowValue - alphaGlow) * engine::Mathf::Clamp01(3 * Time::deltaTime);
+  Ease(alphaGlow, alphaGlowValue, 3);
 }
 
 void MainMenuCamera::EndSpinBonus() {

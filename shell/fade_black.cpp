@@ -7,6 +7,7 @@
 #include "engine/gui/gui.h"
 #include "engine/loop/loop.h"
 #include "engine/time/time.h"
+#include "shell/ease.h"
 
 using namespace engine;
 
@@ -38,13 +39,9 @@ void FadeBlack::OnLevelWasLoaded(int level) {
 
 void FadeBlack::Update() {
   if (!myGuiTexture || Time::timeScale == 0) return;
-  // The step uses the fixed-step length, not the frame time: the same fraction every frame.
-  float k = Mathf::Clamp01(fadeSpeed * Time::fixedDeltaTime * 0.25f);
-  Color& c = myGuiTexture->color;
-  c.r += (0 - c.r) * k;
-  c.g += (0 - c.g) * k;
-  c.b += (0 - c.b) * k;
-  c.a += (0 - c.a) * k;
+  // The step uses the fixed-step length, not the frame time: the same fraction every frame. A quarter of
+  // fadeSpeed times the step is exactly fadeSpeed times the step, quartered.
+  myGuiTexture->color = Eased(myGuiTexture->color, Color(0, 0, 0, 0), 0.25f * fadeSpeed, Time::fixedDeltaTime);
 }
 
 void FadeBlack::OnGUI() {

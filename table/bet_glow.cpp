@@ -5,7 +5,7 @@
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
 #include "engine/store/store.h"
-#include "table/piece_ease.h"
+#include "shell/ease.h"
 #include "table/table_keys.h"
 
 namespace {
@@ -65,9 +65,9 @@ engine::Color BetGlow::TargetColor() const {
 }
 
 void BetGlow::Update() {
-  transform()->SetLocalScale(PieceEase(transform()->localScale(), defaultScale, 7));
+  transform()->SetLocalScale(Eased(transform()->localScale(), defaultScale, 7));
   if (situation != 0 && situation != 1) return;   // no other value is used; it leaves the colour as it is
-  if (auto* r = GetComponent<engine::SpriteRenderer>()) r->color = PieceEase(r->color, TargetColor(), 7);
+  if (auto* r = GetComponent<engine::SpriteRenderer>()) r->color = Eased(r->color, TargetColor(), 7);
 }
 
 void BetGlow::SetPosition(int c) {

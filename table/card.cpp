@@ -5,7 +5,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"
-#include "table/piece_ease.h"
+#include "shell/ease.h"
 
 namespace {
 // The turn of a card in the shoe and on its way back to it (worked out once: cards ask every frame).
@@ -44,7 +44,7 @@ void Card::Update() {
   engine::Transform* t = transform();
   float dt = engine::Time::deltaTime;
   if (!clear) {
-    t->SetPosition(PieceEase(t->position(), {originalPos.x + offset, originalPos.y, 0}, 5));
+    t->SetPosition(Eased(t->position(), {originalPos.x + offset, originalPos.y, 0}, 5));
     // The hand fans about its middle card: 4 degrees between neighbours.
     float tilt = originalRot.z - 4 * (static_cast<float>(cardOrder) - 0.5f * currentCardOrder);
     engine::Quaternion target = engine::Quaternion::Euler(originalRot.x, t->eulerAngles().y, tilt);
@@ -52,7 +52,7 @@ void Card::Update() {
   } else {
     clearTimer -= 2 * dt;
     SetSharedAlpha(clearTimer);
-    t->SetPosition(PieceEase(t->position(), {2.29f, 3.14f, 0}, 7));
+    t->SetPosition(Eased(t->position(), {2.29f, 3.14f, 0}, 7));
     t->SetRotation(engine::Quaternion::Slerp(t->rotation(), ShoeRotation(), engine::Mathf::Clamp01(6 * dt)));
   }
 }

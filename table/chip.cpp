@@ -6,9 +6,9 @@
 
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
+#include "shell/ease.h"
 #include "shell/shell_keys.h"
 #include "table/deck.h"
-#include "table/piece_ease.h"
 #include "table/table_labels.h"
 
 namespace {
@@ -62,7 +62,7 @@ void Chip::Update() {
     if (r) r->sortingOrder = 40;
     if (deck->prizeInt == 0) {
       target = {dealerChipX, dealerChipY, 0};
-      if (r) r->material()->color.a = PieceEase(r->material()->color.a, -0.3f, 1);
+      if (r) r->material()->color.a = Eased(r->material()->color.a, -0.3f, 1);
     } else {
       target = {myChipX, myChipY, 0};
     }
@@ -71,7 +71,7 @@ void Chip::Update() {
     target = {myChipX, myChipY - 2, 0};
     rate = 4;
   }
-  p = PieceEase(p, target, rate);
+  p = Eased(p, target, rate);
   p.z = 0;
   t->SetPosition(p);
   if (clear || p.y < -7) engine::Destroy(gameObject());

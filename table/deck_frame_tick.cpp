@@ -8,6 +8,7 @@
 #include "engine/routine/routine.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "shell/ease.h"
 #include "table/bet_glow.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
@@ -15,14 +16,6 @@
 namespace {
 
 using engine::Mathf::Clamp01;
-
-// value += (target - value) x clamp01(rate x dt): the table's exponential approach.
-void Ease(float& value, float target, float rate, float dt) { value += (target - value) * Clamp01(rate * dt); }
-
-engine::Color EaseColor(engine::Color c, engine::Color target, float rate, float dt) {
-  float f = Clamp01(rate * dt);
-  return {c.r + (target.r - c.r) * f, c.g + (target.g - c.g) * f, c.b + (target.b - c.b) * f, c.a + (target.a - c.a) * f};
-}
 
 engine::Color Scaled(engine::Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
 
@@ -39,8 +32,8 @@ int StepTowards(int shown, int actual, float dt) {
 // The shown balance and the rack's cash colour ease towards `target`.
 void EaseCashColours(Deck& d, engine::Color target, float rate) {
   float dt = engine::Time::deltaTime;
-  d.styleTopLabel->normal.textColor = EaseColor(d.styleTopLabel->normal.textColor, target, rate, dt);
-  d.styleTop->normal.textColor = EaseColor(d.styleTopLabel->normal.textColor, target, rate, dt);
+  d.styleTopLabel->normal.textColor = Eased(d.styleTopLabel->normal.textColor, target, rate, dt);
+  d.styleTop->normal.textColor = Eased(d.styleTopLabel->normal.textColor, target, rate, dt);
 }
 
 // The breathing wave, the bet and top-bar pops, the win glows over the circles, the circles themselves
@@ -182,14 +175,13 @@ void ExitScreenAndGameSpeed(Deck& d, float dt, float fixedStep) {
     if (d.exitScreenTick) d.exitScreenTick(d, true);
     Ease(d.alphaStats, 1.1f, 1, fixedStep);
     d.colorWhiteGradient = {0, 0, 0, 0};
-    float s = Time::timeScale;
-    Time::timeScale = s + (0.04f - s) * Clamp01(2.5f * fixedStep);
+    Time::timeScale = Eased(Time::timeScale, 0.04f, 2.5f, fixedStep);
   } else {
     d.graphOffsetTarget = 0;
     d.upPressed = 0;
     if (d.exitScreenTick) d.exitScreenTick(d, false);
     d.alphaStats = 0;
-    d.colorWhiteGradient = EaseColor(d.colorWhiteGradient, {0, 0, 0, 0}, 2, dt);
+    d.colorWhiteGradient = Eased(d.colorWhiteGradient, {0, 0, 0, 0}, 2, dt);
     Time::timeScale = 1;
   }
 }

@@ -5,8 +5,8 @@
 
 #include "engine/render/render.h"
 #include "engine/scenes/scenes.h"
+#include "shell/ease.h"
 #include "shell/shell_keys.h"
-#include "table/piece_ease.h"
 
 // ---- ArrowDeath ----
 
@@ -15,7 +15,7 @@ void ArrowDeath::Awake() { spriteRenderer = GetComponent<engine::SpriteRenderer>
 void ArrowDeath::Update() {
   if (!spriteRenderer) return;
   engine::Color c = spriteRenderer->color;
-  c.a = die ? PieceEase(c.a, -0.2f, 4) : PieceEase(c.a, 1.2f, 3);
+  c.a = die ? Eased(c.a, -0.2f, 4) : Eased(c.a, 1.2f, 3);
   spriteRenderer->color = c;
   if (die && c.a < 0) engine::Destroy(gameObject());
 }
@@ -41,7 +41,7 @@ void CardToss::Start() {
 void CardToss::Update() {
   float dt = engine::Time::deltaTime;
   timer -= dt;
-  engine::Vector3 p = PieceEase(myTransform->position(), {x, y, 0}, 5);
+  engine::Vector3 p = Eased(myTransform->position(), {x, y, 0}, 5);
   p.z = 0;
   myTransform->SetPosition(p);
   if (timer > 0) {

@@ -6,8 +6,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scenes/scenes.h"
 #include "shell/data_script.h"
+#include "shell/ease.h"
 #include "shell/shell_keys.h"
-#include "table/piece_ease.h"
 
 // ---- Refresh ----
 
@@ -26,10 +26,10 @@ void Refresh::Update() {
   if (!kill) {
     if (spriteRenderer && spriteRenderer->color.a < 0.7f)
       spriteRenderer->color = DataScript::SetAlpha(spriteRenderer->color, spriteRenderer->color.a + 2 * dt);
-    myTransform->SetLocalScale({PieceEase(s.x, 0.95f, 4), PieceEase(s.y, 0.95f, 4), s.z});
+    myTransform->SetLocalScale({Eased(s.x, 0.95f, 4), Eased(s.y, 0.95f, 4), s.z});
   } else {
     if (spriteRenderer) spriteRenderer->color = DataScript::SetAlpha(spriteRenderer->color, spriteRenderer->color.a - dt);
-    myTransform->SetLocalScale({PieceEase(s.x, 0.001f, 3), PieceEase(s.y, 0.001f, 3), s.z});
+    myTransform->SetLocalScale({Eased(s.x, 0.001f, 3), Eased(s.y, 0.001f, 3), s.z});
   }
   engine::Vector3 e = myTransform->localEulerAngles();
   myTransform->SetLocalEulerAngles({e.x, e.y, e.z + 360 * dt});

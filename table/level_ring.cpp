@@ -4,9 +4,9 @@
 #include "engine/loop/loop.h"
 #include "engine/render/render.h"
 #include "engine/resources/resources.h"
+#include "shell/ease.h"
 #include "shell/shell_keys.h"
 #include "table/deck.h"
-#include "table/piece_ease.h"
 #include "table/table_keys.h"
 
 namespace {
@@ -72,17 +72,17 @@ float LifeBar::Cutoff() const {
 void LifeBar::Update() {
   engine::Transform* t = transform();
   float dt = engine::Time::deltaTime;
-  t->SetLocalScale(PieceEase(t->localScale(), {0.3f, 0.3f, 0}, 2));
+  t->SetLocalScale(Eased(t->localScale(), {0.3f, 0.3f, 0}, 2));
   // Truncated toward zero on purpose: the shown points may stay a few short of the target.
   viewPoints = static_cast<int>(static_cast<float>(viewPoints) +
                                 static_cast<float>(deckViewPoints - viewPoints) * engine::Mathf::Clamp01(5 * dt));
   if (auto* r = GetComponent<engine::SpriteRenderer>()) r->material()->SetFloat("_Cutoff", Cutoff());
-  factor = PieceEase(factor, 1, 5);
+  factor = Eased(factor, 1, 5);
   if (engine::Camera* cam = engine::Camera::main()) {
     engine::Vector3 s = cam->WorldToScreenPoint(t->position());
     screenPos = {s.x, s.y};
   }
-  currentAngle = PieceEase(currentAngle, static_cast<float>(-targetAngle), 4);
+  currentAngle = Eased(currentAngle, static_cast<float>(-targetAngle), 4);
   t->SetRotation(engine::Quaternion::Euler(0, 0, currentAngle));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "shell/data_script.h"
+#include "shell/ease.h"
 #include "table/deck.h"
 #include "table/deck_texts.h"
 #include "table/money.h"
@@ -70,8 +71,6 @@ const lang::Eight kBoxLabels = {
 
 int R(float x) { return engine::Mathf::RoundToInt(x); }
 int R(double x) { return engine::Mathf::RoundToInt(x); }
-
-void Ease(float& value, float target, float rate, float dt) { value += (target - value) * Clamp01(rate * dt); }
 
 std::vector<std::string> Split(const std::string& text, char by) {
   std::vector<std::string> parts(1);

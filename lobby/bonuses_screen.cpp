@@ -155,8 +155,7 @@ void MainMenuCamera::DrawBonuses() {
 
   // The amounts under the items: the video bonus with the games count, the install reward as it is paid.
   auto amountText = [&](int amount) {
-    return language == 0 ? "<color=yellow>+" + money::FormatNumber(amount, language) + " *</color>"
-                         : "<color=yellow>+$" + money::FormatNumber(amount, language) + "</color>";
+    return "<color=yellow>+" + money::SignedAmount(money::FormatNumber(amount, language), language) + "</color>";
   };
   GUIUtility::ScaleAroundPivot({scale, scale}, middle);
   GUI::Label({Wc + D, 3.77f * H / 8, 0, 0}, amountText(BonusAmount(Bonus::Video, kVideoBonusBase)), label);

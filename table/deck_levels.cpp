@@ -15,6 +15,7 @@
 #include "table/deck_texts.h"
 #include "table/level_ring.h"
 #include "table/money.h"
+#include "table/money_text.h"
 #include "table/table_keys.h"
 
 using engine::PlayerPrefs;
@@ -96,8 +97,9 @@ std::string Compose(const EightLevelTexts& table, int language, int level, const
 }
 
 std::string VideoText(int language, const std::string& amount) {
-  bool turkish = language == lang::Turkish;
-  return std::string(lang::Pick(kVideoBonus, language)) + amount + (turkish ? "*</color>" : "</color>");
+  // The Turkish text ends with the sign, without a space; the others carry "$" in their words.
+  const std::string sign = money::SignAfterAmount(language) ? money::MoneyUnit(language) : "";
+  return std::string(lang::Pick(kVideoBonus, language)) + amount + sign + "</color>";
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ std::string FormatNumber(int64_t x, int language) {
 
 std::string MoneyUnit(int language) { return language == lang::Turkish ? "*" : "$"; }
 
+bool SignAfterAmount(int language) { return language == lang::Turkish; }
+
+std::string SignedAmount(const std::string& number, int language) {
+  return SignAfterAmount(language) ? number + " " + MoneyUnit(language) : MoneyUnit(language) + number;
+}
+
 // A negative balance (a damaged or hand-edited store) reads as 0, so the bankrupt player's restart runs as
 // it does for an empty balance. The stored value stays until the game writes it for its own reasons.
 int StoredCash() {

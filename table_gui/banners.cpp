@@ -5,6 +5,7 @@
 
 #include "engine/gui/gui.h"
 #include "table/deck.h"
+#include "table/money_text.h"
 #include "table_gui/table_gui_layers.h"
 
 namespace table_gui {
@@ -76,7 +77,7 @@ void DrawOutcomeBanner(Deck& d) {
     engine::GUI::Box({half - 1.5f * h / 8, static_cast<float>(3 * H / 8), side, side}, "", *d.glowSmallStyle);
     RotateAroundPivot(-d.rotGlowBanker * 0.5f, centre);
     color = {1, 1, 1, d.prizeScale};
-    const std::string text = d.language == 0 ? d.prize + " *" : "$" + d.prize;
+    const std::string text = money::SignedAmount(d.prize, d.language);
     engine::GUI::Box({half - 1.5f * h / 8, 3.75f * h / 8, side, 1.5f * h / 8}, text, *d.stylePrize);
   }
   for (const Deck::StylePtr& banner : {d.bannerGreen, d.bannerBlue, d.bannerRed}) banner->fontSize = H / 27;

@@ -59,10 +59,12 @@ constexpr float kInvitationGap = 0.01f;    // the least room between the invitat
 // The slanted amount's text: the reward of a video watched outside bankruptcy.
 std::string VideoRewardText(const Deck& d, float H) {
   const int64_t amount = static_cast<int64_t>(d.level) * d.installFactor * d.contributorFactor * 500;
-  return d.language == 0
-      ? "<color=#fdd017ff>+" + money::FormatNumber(amount, d.language) + " *</color>"
-      : "<color=#fdd017ff><size=" + engine::Culture::FloatToString(H * 0.035f) + ">+$</size>" +
-            money::FormatNumber(amount, d.language) + "</color>";
+  const std::string number = money::FormatNumber(amount, d.language);
+  // The sign written before the amount stands with the plus in a size of its own.
+  return money::SignAfterAmount(d.language)
+      ? "<color=#fdd017ff>+" + money::SignedAmount(number, d.language) + "</color>"
+      : "<color=#fdd017ff><size=" + engine::Culture::FloatToString(H * 0.035f) + ">+" + money::MoneyUnit(d.language) +
+            "</size>" + number + "</color>";
 }
 
 // The highest point on the screen of a one-line text centred on `centre`, drawn through `turned`.

@@ -34,8 +34,10 @@
 #include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "shell/stored_settings.h"
 #include "table/card.h"
 #include "table/deck.h"
+#include "table/money_text.h"
 #include "table/table_keys.h"
 #include "table/table_scene.h"
 
@@ -251,10 +253,10 @@ int Run(const Options& o) {
   PlayerPrefs::SetInt(keys::PenetrationPercentage, o.penetration);
   PlayerPrefs::SetInt(keys::Commission, o.commission);
   PlayerPrefs::SetInt(keys::HelpDisabled, 1);
-  int64_t storedCash = PlayerPrefs::GetInt(keys::Cash);
+  int64_t storedCash = money::StoredCash();
   if (storedCash < 2 * need || storedCash > kHighCash) PlayerPrefs::SetInt(keys::Cash, static_cast<int32_t>(startCash));
   // A new player has played no round yet; anyone else is past the first rounds, whose choice bends the cards.
-  int storedRounds = PlayerPrefs::GetInt(keys::TotalRound);
+  int storedRounds = settings::ReadCount(keys::TotalRound);
   if (o.newPlayer) PlayerPrefs::SetInt(keys::TotalRound, 1);
   else if (storedRounds < 2) PlayerPrefs::SetInt(keys::TotalRound, 2);
 

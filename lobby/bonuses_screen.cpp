@@ -12,6 +12,7 @@
 #include "shell/shell_keys.h"
 #include "shell/language.h"
 #include "shell/maker_links.h"
+#include "shell/stored_settings.h"
 #include "table/money.h"
 #include "table/money_text.h"
 #include "table/table_keys.h"
@@ -58,7 +59,7 @@ void MainMenuCamera::CheckGames() {
   for (int i = 0; i < AppsLookedFor(available); ++i) {
     const SiblingApp& app = kSiblingApps[i];
     if (!DataScript::AppInstalled(app.packageId)) continue;   // a removed app keeps its key but no longer counts
-    if (PlayerPrefs::GetInt(app.foundKey) == 0) {
+    if (!settings::ReadFlag(app.foundKey)) {
       PlayerPrefs::SetInt(app.foundKey, 1);
       GiveBonus(Bonus::Install, kInstallBonusBase);
     }
@@ -66,7 +67,7 @@ void MainMenuCamera::CheckGames() {
   }
   // A daily bonus waiting in its popup grows with the new count.
   bonus = money::Times(bonus, DataScript::gameCount);
-  if (available > DataScript::gameCount && Reachable() && PlayerPrefs::GetInt(shell_keys::PlayedOnce) != 0)
+  if (available > DataScript::gameCount && Reachable() && settings::ReadFlag(shell_keys::PlayedOnce))
     showInstallTip = true;
 }
 

@@ -141,16 +141,16 @@ void MainMenuCamera::CheckSpecialDay() {
 
 void MainMenuCamera::DailyBonusAtStart() {
   // Only the day of the month is compared: the same day number of a later month pays nothing.
-  if (PlayerPrefs::GetInt(shell_keys::BonusDate) == moment.day) return;
+  if (settings::ReadWithin(shell_keys::BonusDate, 0, 31, 0) == moment.day) return;
   const int perLevel = specialDay ? 2500 : (friday ? 1000 : 500);
   bonus = money::Times(money::Times(currentLevel, perLevel), 10);
 
-  if (PlayerPrefs::GetInt(shell_keys::NotificationsDisabled) == 0)
+  if (!settings::ReadFlag(shell_keys::NotificationsDisabled))
     if (auto* reminders = GetComponent<LocalNotificationScript>()) reminders->ScheduleNotification();
   PlayerPrefs::SetInt(shell_keys::BonusDate, moment.day);
 
   // The first launch leaves -1, which moves on to the first tip; any other value outside reads as tip 0.
-  const int stored = PlayerPrefs::GetInt(shell_keys::TipOfTheDay);
+  const int stored = settings::ReadWhole(shell_keys::TipOfTheDay);
   const int tip = stored == -1 ? -1 : settings::Read(settings::kTipOfTheDay);
   PlayerPrefs::SetInt(shell_keys::TipOfTheDay, tip + 1 > kLastTip ? 0 : tip + 1);
 }

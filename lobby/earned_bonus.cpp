@@ -12,6 +12,7 @@
 #include "shell/data_script.h"
 #include "shell/shell_keys.h"
 #include "shell/language.h"
+#include "shell/stored_settings.h"
 #include "table/money.h"
 #include "table/money_text.h"
 #include "table/table_keys.h"
@@ -80,8 +81,7 @@ engine::Routine MainMenuCamera::WaitAndPlaySound() {
 
 void MainMenuCamera::OnVideoFinished(bool adWasShown) {
   if (!adWasShown) return;
-  const int watched = money::Add(PlayerPrefs::GetInt(keys::TotalWatchCount), 1);
-  PlayerPrefs::SetInt(keys::TotalWatchCount, watched);
+  const int watched = settings::AddToCount(keys::TotalWatchCount);
   DataScript::Analytics::SendEvent(events::MonetizationEvent,
                                    events::AdWatched + std::to_string(watched) + " / " + timeText,
                                    std::string(events::AdView) + events::AdNetwork, 1);

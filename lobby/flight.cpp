@@ -17,6 +17,7 @@
 #include "shell/shell_keys.h"
 #include "shell/transform_extensions.h"
 #include "shell/language.h"
+#include "shell/stored_settings.h"
 #include "table/money_text.h"
 #include "table/table_keys.h"
 
@@ -65,7 +66,7 @@ bool NearZeroAngle(float degrees) { return std::min(degrees, 360 - degrees) < 0.
 }  // namespace
 
 void MainMenuCamera::PressPlay() {
-  const bool firstChips = PlayerPrefs::GetInt(shell_keys::PlayedOnce) == 0 && money::StoredCash() <= 0;
+  const bool firstChips = !settings::ReadFlag(shell_keys::PlayedOnce) && money::StoredCash() <= 0;
   CleanStats();
   StoreCash(firstChips ? kFirstChips : money::StoredCash());
   earnChipsOnScreen = false;

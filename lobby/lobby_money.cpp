@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/shell_keys.h"
+#include "shell/stored_settings.h"
 #include "table/money.h"
 #include "table/money_text.h"
 
@@ -53,12 +54,12 @@ void MainMenuCamera::GetGraphReady() {
   std::array<int, 7> day{};
   int64_t largestChange = 1;
   for (int d = 0; d < 7; ++d) {
-    day[d] = PlayerPrefs::GetInt(DayKeyBefore(d));
+    day[d] = settings::ReadWhole(DayKeyBefore(d));
     largestChange = std::max(largestChange, money::Magnitude(day[d]));
   }
   for (int d = 0; d < 7; ++d) line[d] = static_cast<float>(day[d]) / static_cast<float>(largestChange);
   // Each earlier balance is the later one less that later day's change.
-  weekMoney[6] = PlayerPrefs::GetInt(shell_keys::Cash);
+  weekMoney[6] = money::StoredCash();
   for (int k = 5; k >= 0; --k) weekMoney[k] = money::Add(weekMoney[k + 1], -static_cast<int64_t>(day[5 - k]));
   int64_t largestBalance = 1;
   for (int v : weekMoney) largestBalance = std::max<int64_t>(largestBalance, v);

@@ -60,22 +60,22 @@ void MainMenuCamera::StartUp() {
   useGUILayout = false;   // on only while how to play or the about screen is open
   PlayerPrefs::SetInt(shell_keys::FacebookLike, 1);
   PlayerPrefs::SetInt(shell_keys::TwitterFollow, 1);
-  helpAnswered = PlayerPrefs::GetInt(shell_keys::GameStartCount) > 1 || PlayerPrefs::GetInt(shell_keys::TotalRound) > 0;
+  helpAnswered = settings::ReadCount(shell_keys::GameStartCount) > 1 || settings::ReadCount(shell_keys::TotalRound) > 0;
   TakeScreenAndLanguage();
   // The install rewards counted next are paid at the stored level.
-  currentLevel = std::max(1, PlayerPrefs::GetInt(shell_keys::Level));
+  currentLevel = settings::ReadLevel(shell_keys::Level);
   CheckGames();
   RaiseInvitation();
-  gameStartCount = PlayerPrefs::GetInt(shell_keys::GameStartCount);
+  gameStartCount = settings::ReadCount(shell_keys::GameStartCount);
   if (gameStartCount == 1)
     DataScript::Analytics::SendEvent(lobby_keys::AndroidInstallEvent, lobby_keys::NewInstall, lobby_keys::InstallLabel, 1);
-  if (PlayerPrefs::GetInt(shell_keys::JustStarted) == 1) PlayerPrefs::SetInt(shell_keys::JustStarted, 0);
-  theme = PlayerPrefs::GetInt(shell_keys::Theme);
+  if (settings::ReadFlag(shell_keys::JustStarted)) PlayerPrefs::SetInt(shell_keys::JustStarted, 0);
+  theme = settings::Read(settings::kTheme);
   SetTextures();
   glowsRenderer = glows ? glows->GetComponent<engine::SpriteRenderer>() : nullptr;
   styleGlowText->normal.background = LanguagePicture("glow");
   DecideStartUpPopups();
-  timeText = PlayTimeText(PlayerPrefs::GetInt(keys::TotalTime));
+  timeText = PlayTimeText(settings::ReadCount(keys::TotalTime));
   moment = engine::DateTime::Now();
   SizeRatingStyles();
   styleLogo->normal.background = LanguagePicture("logo");
@@ -87,7 +87,7 @@ void MainMenuCamera::StartUp() {
   myTransform = transform();
   SetStandingFontSizes();
   WriteFirstRecords();
-  currentLevel = std::max(1, PlayerPrefs::GetInt(shell_keys::Level));
+  currentLevel = settings::ReadLevel(shell_keys::Level);
   DailyBonusAtStart();
   if (DataScript::instance && DataScript::instance->notificationTesting)
     if (auto* reminders = GetComponent<LocalNotificationScript>()) reminders->ScheduleNotification();
@@ -96,7 +96,7 @@ void MainMenuCamera::StartUp() {
     engine::StartCoroutine(this, WaitAndPlaySound());
     bonusTextOnScreen = true;
   }
-  rateOnScreen = Reachable() && PlayerPrefs::GetInt(keys::CanOfferRate) == 1 && PlayerPrefs::GetInt(lobby_keys::DontRate) == 0 &&
+  rateOnScreen = Reachable() && settings::ReadFlag(keys::CanOfferRate) && !settings::ReadFlag(lobby_keys::DontRate) &&
                  StorePageIsSet(&AssetScript::corvelleLink);
   currentCash = money::StoredCash();
   SendInfo();
@@ -119,16 +119,16 @@ bool MainMenuCamera::Reachable() {
 
 void MainMenuCamera::RaiseInvitation() {
   // Only at the first lobby visit after a launch, so at most one invitation a launch, each once an install.
-  const bool mayInvite = PlayerPrefs::GetInt(keys::TotalTime) > kInvitationPlayTime &&
-                         PlayerPrefs::GetInt(shell_keys::JustStarted) == 1 && DataScript::newGameIndicator;
+  const bool mayInvite = settings::ReadCount(keys::TotalTime) > kInvitationPlayTime &&
+                         settings::ReadFlag(shell_keys::JustStarted) && DataScript::newGameIndicator;
   if (!mayInvite || !Reachable()) return;
-  if (PlayerPrefs::GetInt(shell_keys::AvailableGameCount) >= 3 && PlayerPrefs::GetInt(lobby_keys::WrenfieldScreenShown) == 0 &&
-      PlayerPrefs::GetInt(lobby_keys::WrenfieldInstalled) == 0 && StorePageIsSet(&AssetScript::moonkiteLink)) {
+  if (PlayerPrefs::GetInt(shell_keys::AvailableGameCount) >= 3 && !settings::ReadFlag(lobby_keys::WrenfieldScreenShown) &&
+      !settings::ReadFlag(lobby_keys::WrenfieldInstalled) && StorePageIsSet(&AssetScript::moonkiteLink)) {
     showWrenfieldScreen = true;
     wrenfieldIcon->normal.background = engine::Resources::Load<engine::Texture>("WrenfieldIcon");
     DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::ViewWrenfieldScreen, lobby_keys::ViewItem, 1);
     PlayerPrefs::SetInt(lobby_keys::WrenfieldScreenShown, 1);
-  } else if (PlayerPrefs::GetInt(lobby_keys::TallowinScreenShown) == 0 && PlayerPrefs::GetInt(lobby_keys::TallowinInstalled) == 0 &&
+  } else if (!settings::ReadFlag(lobby_keys::TallowinScreenShown) && !settings::ReadFlag(lobby_keys::TallowinInstalled) &&
              StorePageIsSet(&AssetScript::tallowinLink)) {
     showTallowinScreen = true;
     tallowinIcon->normal.background = engine::Resources::Load<engine::Texture>("TallowinIcon");
@@ -139,11 +139,11 @@ void MainMenuCamera::RaiseInvitation() {
 
 void MainMenuCamera::DecideStartUpPopups() {
   // English players first see the fairness note on their second launch, every other language on the first.
-  disclaimer2OnScreen = PlayerPrefs::GetInt(lobby_keys::DontShowDisclaimer2) == 0 &&
-                        (language != lang::English || PlayerPrefs::GetInt(shell_keys::GameStartCount) > 1);
-  gdprOnScreen = PlayerPrefs::GetInt(shell_keys::GDPRConsent) == 0 && PlayerPrefs::GetInt(shell_keys::GDPRAnswered) == 0;
-  bonusesCheckedOut = PlayerPrefs::GetInt(lobby_keys::BonusesCheckedOut) == 1;
-  shopCheckedOut = PlayerPrefs::GetInt(lobby_keys::ShopCheckedOut) == 1;
+  disclaimer2OnScreen = !settings::ReadFlag(lobby_keys::DontShowDisclaimer2) &&
+                        (language != lang::English || settings::ReadCount(shell_keys::GameStartCount) > 1);
+  gdprOnScreen = !settings::ReadFlag(shell_keys::GDPRConsent) && !settings::ReadFlag(shell_keys::GDPRAnswered);
+  bonusesCheckedOut = settings::ReadFlag(lobby_keys::BonusesCheckedOut);
+  shopCheckedOut = settings::ReadFlag(lobby_keys::ShopCheckedOut);
 }
 
 std::string MainMenuCamera::PlayTimeText(int64_t seconds) {
@@ -188,7 +188,7 @@ void MainMenuCamera::SetCaptions() {
 
 void MainMenuCamera::ApplyStoredVolume() {
   // "Volume": 1 off, 2 or absent on; any other value leaves the volume as it is.
-  const int volume = PlayerPrefs::GetInt(keys::Volume);
+  const int volume = settings::ReadWhole(keys::Volume);
   if (volume == 1) engine::AudioListener::volume = 0;
   else if (volume == 0 || volume == 2) engine::AudioListener::volume = 1;
 }

@@ -20,6 +20,7 @@
 #include "shell/gui_helpers.h"
 #include "shell/shell_keys.h"
 #include "shell/language.h"
+#include "shell/stored_settings.h"
 #include "table/table_keys.h"
 
 using engine::GUI::Box;
@@ -335,10 +336,10 @@ void MainMenuCamera::ChooseBanner() {
 void MainMenuCamera::DrawDeveloperOverlay() {
   if (!DataScript::instance || !DataScript::instance->languageTesting) return;
   Box(engine::Rect(screenWidth - H(0.12f), 0, H(0.11f), H(0.03f)), "Stage: " + std::to_string(stage));
-  const int stored = engine::PlayerPrefs::GetInt(shell_keys::Language);
+  const int stored = settings::Read(settings::kLanguage);
   if (Button(engine::Rect(H(0.01f), 0, H(0.09f), H(0.03f)), "ST:" + std::to_string(stored))) {
     Click();
-    engine::PlayerPrefs::SetInt(shell_keys::Language, stored >= lang::Japanese ? lang::Turkish : stored + 1);
+    engine::PlayerPrefs::SetInt(shell_keys::Language, settings::Next(settings::kLanguage, stored));
   }
   if (Button(engine::Rect(H(0.11f), 0, H(0.09f), H(0.03f)), "VR:" + std::to_string(language))) {
     Click();

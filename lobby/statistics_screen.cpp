@@ -14,7 +14,9 @@
 #include "shell/data_script.h"
 #include "shell/gui_helpers.h"
 #include "shell/language.h"
+#include "shell/stored_settings.h"
 #include "table/deck_texts.h"
+#include "table/money.h"
 #include "table/money_text.h"
 #include "table/table_keys.h"
 
@@ -69,7 +71,7 @@ std::vector<std::string> Split(const std::string& text) {
   return parts;
 }
 
-int Stored(const char* key) { return PlayerPrefs::GetInt(key); }
+int Stored(const char* key) { return settings::ReadCount(key); }   // the statistics are counts: never below 0
 
 // A share of the rounds played; no rounds (or a count below 1) gives 0.
 int64_t PerRound(int64_t amount) {
@@ -110,13 +112,13 @@ void MainMenuCamera::DrawStatistics() {
   if (graphOffset < 0.99f) {
     // Daily net winnings: today at the right, six days ago at the left.
     for (int i = 0; i < 7; ++i) {
-      const int v = Stored(engine::DayKey(today.AddDays(-i)).c_str());
+      const int v = settings::ReadWhole(engine::DayKey(today.AddDays(-i)));
       const float c = half - 0.07f * H * static_cast<float>(i - 3) - graphOffset * W;
       const float lift = 0.08f * H * line[i] * alpha;
       const float s = Clamp01(v > 0 ? line[i] : -line[i]);
       engine::GUI::color = v > 0 ? engine::Color{1 - s, 1, 1 - s, 1} : engine::Color{1, 1 - s, 1 - s, 1};
       Box(Rect(c - 0.0125f * H, 0.42f * H, 0.025f * H, -lift), "", *styleWhite);
-      const int64_t a = engine::Mathf::RoundToInt(static_cast<double>(alpha) * std::abs(static_cast<int64_t>(v)));
+      const int64_t a = money::Faded(alpha, money::Magnitude(v));
       const std::string text = v > 0 ? "+" + moneyUnit + amount(a) : v < 0 ? "-" + moneyUnit + amount(a) : moneyUnit + amount(0);
       Label(At(c, (v >= 0 ? 0.40f : 0.44f) * H - lift), text, label);
       engine::GUI::color = engine::Color::white();
@@ -183,7 +185,7 @@ void MainMenuCamera::DrawStatisticsGrid() {
   auto plain = [](const char* key) { return std::to_string(Stored(key)); };
   std::vector<std::string> values = {
       timeText,
-      plain(keys::Level),
+      std::to_string(settings::ReadLevel(keys::Level)),
       money(Stored(keys::TotalBet)),
       money(Stored(keys::HighestCash)),
       money(PerRound(Stored(keys::TotalBet))),

@@ -12,6 +12,7 @@
 #include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "shell/shell_keys.h"
+#include "shell/stored_settings.h"
 
 using namespace engine;
 
@@ -43,8 +44,8 @@ void DataScript::Analytics::SendEvent(const std::string& eventCategory, const st
                                             std::numeric_limits<int32_t>::max());
   AnalyticsParams params{
       {"nickname", Services::Games().DisplayName()},
-      {"chips", static_cast<int64_t>(PlayerPrefs::GetInt(shell_keys::Cash))},
-      {"level", static_cast<int64_t>(PlayerPrefs::GetInt(shell_keys::Level))},
+      {"chips", static_cast<int64_t>(settings::ReadCount(shell_keys::Cash))},   // the balance as money::StoredCash reads it
+      {"level", static_cast<int64_t>(settings::ReadLevel(shell_keys::Level))},
       {"event_category", eventCategory},
       {"event_label", eventLabel},
       {"event_value", value},
@@ -82,7 +83,7 @@ void DataScript::Start() {
 }
 
 void DataScript::SignInAtStart() {
-  if (PlayerPrefs::GetInt(shell_keys::OnceAuthenticated) != 1) return;
+  if (!settings::ReadFlag(shell_keys::OnceAuthenticated)) return;
   if (Application::internetReachability() == NetworkReachability::NotReachable) return;
   gameServicesIntent = shell_names::IntentLogin;
   Services::Games().SignIn();
@@ -97,14 +98,14 @@ void DataScript::OnAuthStatusChange(AuthStatus result, const std::string& error)
   if (gameServicesIntent == shell_names::IntentLeaderboard) games.ShowLeaderboard("", true);
   else if (gameServicesIntent == shell_names::IntentAchievement) games.ShowAchievements();
 
-  const int32_t cash = PlayerPrefs::GetInt(shell_keys::Cash);
+  const int32_t cash = settings::ReadCount(shell_keys::Cash);
   const struct {
     const char* achievement;
     bool due;
   } reports[] = {
-      {shell_names::Follow, PlayerPrefs::GetInt(shell_keys::TwitterFollow) == 1},
-      {shell_names::Like, PlayerPrefs::GetInt(shell_keys::FacebookLike) == 1},
-      {shell_names::Backer, PlayerPrefs::GetInt(shell_keys::WatchedAd) == 1},
+      {shell_names::Follow, settings::ReadFlag(shell_keys::TwitterFollow)},
+      {shell_names::Like, settings::ReadFlag(shell_keys::FacebookLike)},
+      {shell_names::Backer, settings::ReadFlag(shell_keys::WatchedAd)},
       {shell_names::Dollars1000, cash > 1000},
       {shell_names::Dollars10000, cash > 10000},
       {shell_names::Dollars100000, cash > 100000},
@@ -135,7 +136,7 @@ void DataScript::RewardedVideoResult(const std::string& result) {
 void DataScript::SetGDPRConsent() {
   // Opt-in: data sharing is allowed only once the player said yes (the consent question or the privacy
   // switches); a player who never answered is not taken as consenting.
-  bool consent = PlayerPrefs::GetInt(shell_keys::GDPRConsent) == 1;
+  bool consent = settings::ReadFlag(shell_keys::GDPRConsent);
   Services::Ads().SetConsent(consent);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/data_script.h"
 #include "shell/language.h"
 #include "shell/shell_keys.h"
+#include "shell/stored_settings.h"
 
 using namespace engine;
 
@@ -57,7 +58,7 @@ void LocalNotificationScript::Start() {
 
 void LocalNotificationScript::OnAuthorization(AuthorizationStatus status) {
   notificationsAllowed = status == AuthorizationStatus::Authorized || status == AuthorizationStatus::Provisional;
-  if (notificationsAllowed && PlayerPrefs::GetInt(shell_keys::NotificationsDisabled) == 0) ScheduleDailyReminders();
+  if (notificationsAllowed && !settings::ReadFlag(shell_keys::NotificationsDisabled)) ScheduleDailyReminders();
 }
 
 // ---- texts
@@ -96,8 +97,8 @@ void LocalNotificationScript::ScheduleDailyReminders() {
   for (const char* id : {shell_names::Day1, shell_names::Day3, shell_names::Day7}) service.Cancel(id);
 
   DateTime now = DateTime::Now();
-  NotificationContent content = DailyContent(PlayerPrefs::GetInt(shell_keys::Language),
-                                             PlayerPrefs::GetInt(shell_keys::Level), DataScript::gameCount, now);
+  NotificationContent content = DailyContent(settings::Read(settings::kLanguage), settings::ReadLevel(shell_keys::Level),
+                                             DataScript::gameCount, now);
   if (DataScript::instance) DataScript::instance->notificationTesting = false;
 
   const struct {
@@ -110,7 +111,7 @@ void LocalNotificationScript::ScheduleDailyReminders() {
 void LocalNotificationScript::ScheduleSpinReminder(int secondsUntil) {
   if (!notificationsAllowed) return;
   Services::Notifications().Cancel(shell_names::Spin);
-  NotificationContent content = SpinContent(PlayerPrefs::GetInt(shell_keys::Language));
+  NotificationContent content = SpinContent(settings::Read(settings::kLanguage));
   bool testing = DataScript::instance && DataScript::instance->notificationTesting;
   DateTime now = DateTime::Now();
   ScheduleLocalNotification(shell_names::Spin, content, now.AddSeconds(testing ? kTestingSpinDelay : secondsUntil));

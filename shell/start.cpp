@@ -22,12 +22,12 @@ constexpr int kUnknownRefreshRate = 60;    // what a display that reports no ref
 void Start::Awake() {
   Application::targetFrameRate = Screen::refreshRate > 0 ? Screen::refreshRate : kUnknownRefreshRate;
 
-  PlayerPrefs::SetInt(shell_keys::GameStartCount, PlayerPrefs::GetInt(shell_keys::GameStartCount) + 1);
-  if (PlayerPrefs::GetInt(shell_keys::GameStartCount) == 1) PlayerPrefs::SetInt(shell_keys::Theme, settings::kTheme.defaultValue);
+  if (settings::AddToCount(shell_keys::GameStartCount) == 1)
+    PlayerPrefs::SetInt(shell_keys::Theme, settings::kTheme.defaultValue);
 
   PlayerPrefs::SetInt(shell_keys::JustStarted, 1);
 
-  if (PlayerPrefs::GetInt(shell_keys::RulesReset) == 0) {
+  if (!settings::ReadFlag(shell_keys::RulesReset)) {
     settings::StoreTableRuleDefaults();
     PlayerPrefs::SetInt(shell_keys::RulesReset, 1);
   }
@@ -38,12 +38,12 @@ void Start::Awake() {
     Services::Games().SignIn();
   }
 
-  if (PlayerPrefs::GetInt(shell_keys::ChangeLanguage) == 1) {
-    int next = PlayerPrefs::GetInt(shell_keys::LanguageNextTime);
+  if (settings::ReadFlag(shell_keys::ChangeLanguage)) {
+    // A pending language that is none of the eight (logged by the reader) leaves the language as it is.
+    const int next = settings::ReadPendingLanguage();
     if (lang::IsLanguage(next)) PlayerPrefs::SetInt(shell_keys::Language, next);
-    else LogWarning("shell: stored LanguageNextTime " + std::to_string(next) + " is no language; the language stays");
     PlayerPrefs::SetInt(shell_keys::ChangeLanguage, 0);
-  } else if (PlayerPrefs::GetInt(shell_keys::LanguageChosen) != 1) {
+  } else if (!settings::ReadFlag(shell_keys::LanguageChosen)) {
     PlayerPrefs::SetInt(shell_keys::Language, lang::FromDevice(Platform::DeviceLanguage()));
     PlayerPrefs::SetInt(shell_keys::TipOfTheDay, -1);
     PlayerPrefs::SetInt(shell_keys::LanguageChosen, 1);

@@ -1,7 +1,9 @@
-// The bounded stored settings and their one reader.
+// The readers of the stored whole numbers, and the one record of the bad values they have logged.
 #include "shell/stored_settings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -28,11 +30,62 @@ std::string ValuesText(const std::vector<int>& values) {
   return text;
 }
 
-// The bad value last logged per key, so a value read every step is logged once while it stays.
-std::map<std::string, int>& LoggedBadValues() {
-  static std::map<std::string, int> logged;
+// What was last logged per key, so a value met by several readers, or read every step, is logged once while
+// it stays.
+std::map<std::string, std::string, std::less<>>& LoggedBadValues() {
+  static std::map<std::string, std::string, std::less<>> logged;
   return logged;
 }
+
+// The stored key reads as it should: a bad value met later is logged again.
+void MarkGood(std::string_view key) {
+  auto& logged = LoggedBadValues();
+  if (auto it = logged.find(key); it != logged.end()) logged.erase(it);
+}
+
+// One line for a bad stored value, unless this very value of the key was logged already.
+int ReadAsBad(std::string_view key, const std::string& what, int reading) {
+  auto& logged = LoggedBadValues();
+  auto it = logged.find(key);
+  if (it == logged.end() || it->second != what) {
+    logged[std::string(key)] = what;
+    engine::LogWarning("settings: stored " + std::string(key) + " " + what + "; reading " + std::to_string(reading));
+  }
+  return reading;
+}
+
+// Why a present key that holds no whole number cannot be read as one.
+std::string NotWhole(engine::StoredType type) {
+  switch (type) {
+    case engine::StoredType::String: return "is text, not a whole number";
+    case engine::StoredType::Float: return "is a decimal number, not a whole number";
+    default: return "cannot be read";
+  }
+}
+
+// The stored whole number, or nothing for a present key of another type or a row the store could not read
+// (then `what` says why). An absent key reads as the store reads it: 0.
+bool StoredWhole(std::string_view key, int& value, std::string& what) {
+  const engine::StoredType type = engine::PlayerPrefs::TypeOf(key);
+  value = engine::PlayerPrefs::GetInt(key);
+  if (type == engine::StoredType::None || type == engine::StoredType::Int) return true;
+  what = NotWhole(type);
+  return false;
+}
+
+// lowest..highest; a value below reads `below`, one above reads `above`, another type reads `fallback`.
+int Held(std::string_view key, int lowest, int highest, int below, int above, int fallback) {
+  int v = 0;
+  std::string what;
+  if (!StoredWhole(key, v, what)) return ReadAsBad(key, what, fallback);
+  if (!engine::PlayerPrefs::HasKey(key)) return std::clamp(v, lowest, highest);
+  if (v < lowest) return ReadAsBad(key, std::to_string(v) + " is below " + std::to_string(lowest), below);
+  if (v > highest) return ReadAsBad(key, std::to_string(v) + " is above " + std::to_string(highest), above);
+  MarkGood(key);
+  return v;
+}
+
+constexpr int kLargest = std::numeric_limits<int32_t>::max();
 
 }  // namespace
 
@@ -56,20 +109,15 @@ bool IsAllowed(const BoundedSetting& s, int value) {
 }
 
 int Read(const BoundedSetting& s) {
-  const int stored = engine::PlayerPrefs::GetInt(s.key);
-  auto& logged = LoggedBadValues();
+  int stored = 0;
+  std::string what;
+  if (!StoredWhole(s.key, stored, what)) return ReadAsBad(s.key, what, s.defaultValue);
   if (IsAllowed(s, stored)) {
-    logged.erase(s.key);
+    MarkGood(s.key);
     return stored;
   }
   if (!engine::PlayerPrefs::HasKey(s.key)) return s.defaultValue;
-  auto it = logged.find(s.key);
-  if (it == logged.end() || it->second != stored) {
-    logged[s.key] = stored;
-    engine::LogWarning(std::string("settings: stored ") + s.key + " " + std::to_string(stored) + " is not one of " +
-                       ValuesText(s.values) + "; using " + std::to_string(s.defaultValue));
-  }
-  return s.defaultValue;
+  return ReadAsBad(s.key, std::to_string(stored) + " is not one of " + ValuesText(s.values), s.defaultValue);
 }
 
 int Next(const BoundedSetting& s, int current) {
@@ -82,5 +130,45 @@ void StoreTableRuleDefaults() {
   for (const BoundedSetting* rule : {&kDeckCount, &kPenetrationPercentage, &kCommission})
     engine::PlayerPrefs::SetInt(rule->key, rule->defaultValue);
 }
+
+int ReadWithin(std::string_view key, int lowest, int highest, int fallback) {
+  return Held(key, lowest, highest, fallback, fallback, fallback);
+}
+
+int ReadLevel(std::string_view key) {
+  return Held(key, kLowestLevel, kHighestLevel, kLowestLevel, kHighestLevel, kLowestLevel);
+}
+
+int ReadCount(std::string_view key) { return Held(key, 0, kLargest, 0, kLargest, 0); }
+
+int ReadPendingLanguage() {
+  return ReadWithin(shell_keys::LanguageNextTime, kLanguage.values.front(), kLanguage.values.back(), kNoLanguage);
+}
+
+int ReadWhole(std::string_view key) {
+  int v = 0;
+  std::string what;
+  if (!StoredWhole(key, v, what)) return ReadAsBad(key, what, 0);
+  MarkGood(key);
+  return v;
+}
+
+bool ReadFlag(std::string_view key) {
+  int v = 0;
+  std::string what;
+  if (!StoredWhole(key, v, what)) return ReadAsBad(key, what, 0) != 0;
+  if (v != 0 && v != 1) return ReadAsBad(key, std::to_string(v) + " is neither 0 nor 1", 0) != 0;
+  MarkGood(key);
+  return v == 1;
+}
+
+int AddToCount(std::string_view key, int64_t by) {
+  const int64_t sum = static_cast<int64_t>(ReadCount(key)) + by;
+  const int count = static_cast<int>(std::clamp<int64_t>(sum, 0, kLargest));
+  engine::PlayerPrefs::SetInt(key, count);
+  return count;
+}
+
+void ForgetLoggedValues() { LoggedBadValues().clear(); }
 
 }  // namespace settings

@@ -6,6 +6,7 @@
 #include "engine/resources/resources.h"
 #include "engine/store/store.h"
 #include "shell/ease.h"
+#include "shell/stored_settings.h"
 #include "table/table_keys.h"
 
 namespace {
@@ -40,7 +41,7 @@ void BetGlow::Start() {
   engine::Vector3 p = transform()->position();
   p.y = BetSpotLayoutPoint(type == 1 ? 3 : 0).y;
   transform()->SetPosition(p);
-  std::string path = BetGlowPicturePath(engine::PlayerPrefs::GetInt(keys::Theme));
+  std::string path = BetGlowPicturePath(settings::Read(settings::kTheme));
   auto* r = GetComponent<engine::SpriteRenderer>();
   if (!r || path.empty()) return;
   engine::SpritePtr loaded = engine::Resources::Load<engine::Sprite>(path);

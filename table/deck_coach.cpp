@@ -2,6 +2,7 @@
 // the bubble that explains it (the value of a total over 9, pairs, who won and why, and each drawing
 // rule as it applies). A situation that explains nothing leaves the bubble that is up.
 #include "engine/store/store.h"
+#include "shell/stored_settings.h"
 #include "table/card.h"
 #include "table/coach_texts.h"
 #include "table/deck.h"
@@ -25,13 +26,13 @@ void Deck::AnalyzeSituation() {
 
   // The bubble sits high once cards are out; a learning mode switched off ends here.
   if (j + m >= 2) box(0.085f, 0.17f);
-  if (PlayerPrefs::GetInt(keys::HelpDisabled) == 1) {
+  if (settings::ReadFlag(keys::HelpDisabled)) {
     helpOn = false;
     return;
   }
 
   // Once per install: a total over 9 counts its second digit.
-  if (PlayerPrefs::GetInt(keys::ValueCalculationShown) == 0 && j + m >= 3 &&
+  if (!settings::ReadFlag(keys::ValueCalculationShown) && j + m >= 3 &&
       (playerHandTotal >= 11 || dealerHandTotal >= 11)) {
     PlayerPrefs::SetInt(keys::ValueCalculationShown, 1);
     bool playerSide = playerHandTotal >= 11;
@@ -52,7 +53,7 @@ void Deck::AnalyzeSituation() {
       return;
     }
     // Read after the end of round has counted this round: the rule of thumb shows in the first two rounds.
-    bool newPlayer = PlayerPrefs::GetInt(keys::TotalRound) <= 2;
+    bool newPlayer = settings::ReadCount(keys::TotalRound) <= 2;
     if (!newPlayer) box(0.115f, 0.13f);
     else if (language == lang::French || language == lang::Russian) box(0.075f, 0.18f);   // the longer French and Russian texts
     if (realPlayerTotal > realDealerTotal) {

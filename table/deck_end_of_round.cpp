@@ -10,6 +10,7 @@
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "shell/data_script.h"
+#include "shell/stored_settings.h"
 #include "table/bet_glow.h"
 #include "table/card.h"
 #include "table/chip.h"
@@ -21,7 +22,6 @@
 using engine::PlayerPrefs;
 
 namespace {
-void Bump(const char* key, int64_t by = 1) { PlayerPrefs::SetInt(key, money::Add(PlayerPrefs::GetInt(key), by)); }
 bool NetworkReachable() {
   return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
@@ -65,32 +65,32 @@ void Deck::EndOfRoundBookkeeping() {
   if (engine::GameObject* shuffle = engine::FindWithTag(shell_names::ShuffleSoundTag)) engine::Destroy(shuffle);
 
   // One-time hints retire once the round has shown them.
-  if (PlayerPrefs::GetInt(keys::SelectingShown) == 0) {
+  if (!settings::ReadFlag(keys::SelectingShown)) {
     PlayerPrefs::SetInt(keys::SelectingShown, 1);
     showSelecting = false;
   }
-  if (PlayerPrefs::GetInt(keys::BettingShown) == 0) {
+  if (!settings::ReadFlag(keys::BettingShown)) {
     PlayerPrefs::SetInt(keys::BettingShown, 1);
     showBetting = false;
   }
   if (showCardsLeft && !showAllIn && !showRebet && !showBetting && !showSelecting &&
-      PlayerPrefs::GetInt(keys::LeftCardsShown) == 0) {
+      !settings::ReadFlag(keys::LeftCardsShown)) {
     PlayerPrefs::SetInt(keys::LeftCardsShown, 1);
     showCardsLeft = false;
   }
-  if (showAllIn && !showRebet && !showBetting && !showSelecting && PlayerPrefs::GetInt(keys::AllInShown) == 0) {
+  if (showAllIn && !showRebet && !showBetting && !showSelecting && !settings::ReadFlag(keys::AllInShown)) {
     PlayerPrefs::SetInt(keys::AllInShown, 1);
     showAllIn = false;
   }
   showAllInRound = false;
-  if (PlayerPrefs::GetInt(keys::RebetShown) == 1) showRebet = false;
+  if (settings::ReadFlag(keys::RebetShown)) showRebet = false;
 
-  Bump(keys::TotalTime, engine::Mathf::RoundToInt(roundTime));
+  settings::AddToCount(keys::TotalTime, engine::Mathf::RoundToInt(roundTime));
   roundCount += 1;
 
   if (prizeInt >= 1) {
     winStreak += 1;
-    Bump(keys::WinCount);
+    settings::AddToCount(keys::WinCount);
     if (level < levelCap) {
       if (level == 1) points += 30;
       points += 15;
@@ -109,16 +109,16 @@ void Deck::EndOfRoundBookkeeping() {
   // rounds played. Whether this is that first round is told by the hand history (empty at a fresh start
   // and after a statistics reset) rather than by the visit's round count, so a player who plays one round
   // per visit still leaves the first-rounds choice after two rounds.
-  int totalRound = PlayerPrefs::GetInt(keys::TotalRound);
-  int earlierRecord = PlayerPrefs::GetInt(std::string(keys::Hand) + (flushDisabled ? "1" : "0"));
-  if (!(totalRound == 1 && earlierRecord == 0)) PlayerPrefs::SetInt(keys::TotalRound, money::Add(totalRound, 1));
+  int totalRound = settings::ReadCount(keys::TotalRound);
+  int earlierRecord = settings::ReadWhole(std::string(keys::Hand) + (flushDisabled ? "1" : "0"));
+  if (!(totalRound == 1 && earlierRecord == 0)) settings::AddToCount(keys::TotalRound);
   if (roundCount >= 2) rounds += 1;
 
   int64_t staked = TotalBet();
-  Bump(keys::TotalBet, staked);
+  settings::AddToCount(keys::TotalBet, staked);
   bets = money::Add(bets, staked);
-  if (PlayerPrefs::GetInt(keys::LongestStreak) < winStreak) PlayerPrefs::SetInt(keys::LongestStreak, winStreak);
-  if (PlayerPrefs::GetInt(keys::HighestCash) < cash) PlayerPrefs::SetInt(keys::HighestCash, cash);
+  if (settings::ReadCount(keys::LongestStreak) < winStreak) PlayerPrefs::SetInt(keys::LongestStreak, winStreak);
+  if (settings::ReadCount(keys::HighestCash) < cash) PlayerPrefs::SetInt(keys::HighestCash, cash);
   PlayerPrefs::SetInt(keys::Cash, cash);
   SendInfo();
 
@@ -149,7 +149,7 @@ void Deck::ReportAchievements() {
     report(achievements::WinWithOne);
   if (winStreak >= 3) report(achievements::WinStreak3);
   if (winStreak >= 5) report(achievements::WinStreak5);
-  int wins = PlayerPrefs::GetInt(keys::WinCount);
+  int wins = settings::ReadCount(keys::WinCount);
   if (wins >= 50) report(achievements::Wins50);
   if (wins >= 100) report(achievements::Wins100);
   if (wins >= 250) report(achievements::Wins250);
@@ -167,10 +167,10 @@ void Deck::ReportAchievements() {
   else if (cash > 10000) report(achievements::Dollars10000);
   else if (cash > 1000) report(achievements::Dollars1000);
   if (engine::Time::timeSinceLevelLoad > 1200) report(achievements::Root);
-  if (PlayerPrefs::GetInt(keys::TotalNatural) >= 100) report(achievements::MasterOfCorvelle);
+  if (settings::ReadCount(keys::TotalNatural) >= 100) report(achievements::MasterOfCorvelle);
   if (cash >= 1000000) report(achievements::Millionaire);
-  games.ReportScore(achievements::BoardChips, PlayerPrefs::GetInt(keys::HighestCash), &DataScript::HandleScoreResponse);
-  games.ReportScore(achievements::BoardLevel, PlayerPrefs::GetInt(keys::HighestLevel), &DataScript::HandleScoreResponse);
+  games.ReportScore(achievements::BoardChips, settings::ReadCount(keys::HighestCash), &DataScript::HandleScoreResponse);
+  games.ReportScore(achievements::BoardLevel, settings::ReadLevel(keys::HighestLevel), &DataScript::HandleScoreResponse);
 }
 
 // ---- the table clear ----
@@ -180,7 +180,7 @@ engine::Routine Deck::Flush() {
   clear = true;
   helpOnScreen = -1;
   for (engine::GameObject* spark : engine::World::Get().FindGameObjectsWithTag(table_names::NaturalSparkTag)) KillNaturalSpark(spark);
-  if (PlayerPrefs::GetInt(keys::HelpDisabled) == 1) helpOn = false;
+  if (settings::ReadFlag(keys::HelpDisabled)) helpOn = false;
   for (Card* c : engine::FindObjectsOfType<Card>()) c->clear = true;
   for (Chip* c : engine::FindObjectsOfType<Chip>()) c->clear = true;
   dealCooldown = 0.8f;

@@ -9,6 +9,7 @@
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "shell/ease.h"
+#include "shell/stored_settings.h"
 #include "table/bet_glow.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
@@ -126,7 +127,7 @@ void EasePanelsAndHelp(Deck& d, float dt) {
   if (d.bonusOn || d.exitScreen || d.settingsOn || d.guiDisabled) {
     d.alphaHelp = 0;
     d.helpOnScreen = -1;
-    if (engine::PlayerPrefs::GetInt(keys::HelpDisabled) == 1) d.helpOn = false;
+    if (settings::ReadFlag(keys::HelpDisabled)) d.helpOn = false;
   }
 }
 
@@ -306,7 +307,7 @@ void Deck::QuickTap() {
       engine::Instantiate(dust, cam->ScreenToWorldPoint({pointer.x, pointer.y, -5}));
     }
   helpOnScreen = -1;
-  if (engine::PlayerPrefs::GetInt(keys::HelpDisabled) == 1) helpOn = false;
+  if (settings::ReadFlag(keys::HelpDisabled)) helpOn = false;
   if (!clear && !resetting) {
     if (dealCooldown > 0.1f) dealCooldown = 0.1f;
     if (showCooldown > 0.1f) showCooldown = 0.1f;

@@ -10,6 +10,7 @@
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "shell/data_script.h"
+#include "shell/stored_settings.h"
 #include "table/chip.h"
 #include "table/deck.h"
 #include "table/money.h"
@@ -174,7 +175,7 @@ void Deck::processDoubleTap() {
   const int c = selectedBetCircle;
   const int last = LastSpotBet(c);
   if (last < 1 || last > cash || SpotBet(c) != 0 || roundCount < 1 || rebetCooldown > 0 || justReset) return;
-  if (showRebet && !showBetting && !showSelecting && PlayerPrefs::GetInt(keys::RebetShown) == 0)
+  if (showRebet && !showBetting && !showSelecting && !settings::ReadFlag(keys::RebetShown))
     PlayerPrefs::SetInt(keys::RebetShown, 1);
   compensateSecs = 0.2f;
   // The spot is empty, so the chips on the other spots stay counted.

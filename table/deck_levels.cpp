@@ -11,6 +11,7 @@
 #include "engine/store/store.h"
 #include "shell/data_script.h"
 #include "shell/language.h"
+#include "shell/stored_settings.h"
 #include "table/deck.h"
 #include "table/deck_texts.h"
 #include "table/level_ring.h"
@@ -145,7 +146,7 @@ void Deck::LevelStep() {
   // The level bonus, once for each new highest level, under whatever banner is up. The amount credited
   // is the amount the banner announces: B x 100. Level 1 never pays, also when the table starts before
   // the lobby has written "HighestLevel".
-  int highest = std::max(PlayerPrefs::GetInt(keys::HighestLevel), 1);
+  int highest = settings::ReadLevel(keys::HighestLevel);
   if (levelOnScreenSecs > 0 && levelOnScreenSecs < 5.5f && !levelBonusDisabled && highest < level) {
     PlayerPrefs::SetInt(keys::HighestLevel, level);
     int64_t bonus = BonusBase(*this) * 100;
@@ -194,9 +195,8 @@ void Deck::OnVideoFinished(bool adWasShown) {
   counter = 19.5f;   // the next availability poll comes 0.5 s of game time later
   if (!adWasShown) return;
 
-  int watched = money::Add(PlayerPrefs::GetInt(keys::TotalWatchCount), 1);
-  PlayerPrefs::SetInt(keys::TotalWatchCount, watched);
-  int total = PlayerPrefs::GetInt(keys::TotalTime);   // seconds; hours within the day
+  int watched = settings::AddToCount(keys::TotalWatchCount);
+  int total = settings::ReadCount(keys::TotalTime);   // seconds; hours within the day
   std::string played = engine::Culture::FormatD2((total / 3600) % 24) + ":" + engine::Culture::FormatD2((total / 60) % 60) +
                        ":" + engine::Culture::FormatD2(total % 60);
   DataScript::Analytics::SendEvent(events::MonetizationEvent, events::AdWatched + std::to_string(watched) + " / " + played,

@@ -19,9 +19,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-// A stored counter raised by `by`, held at the 32-bit limits.
-void Bump(const char* key, int64_t by = 1) { PlayerPrefs::SetInt(key, money::Add(PlayerPrefs::GetInt(key), by)); }
-
 std::string HistoryKey(const char* prefix, int index) { return std::string(prefix) + std::to_string(index); }
 
 bool FirstTwoPair(const std::array<engine::Template, Deck::kHandCapacity>& hand, int cards) {
@@ -44,11 +41,11 @@ RoundResult ResultOf(const Deck& d) {
 int64_t PairWinnings(Deck& d, bool pPair, bool bPair) {
   int64_t pairWin = 0;
   if (pPair) {
-    Bump(keys::PlayerPairs);
+    settings::AddToCount(keys::PlayerPairs);
     pairWin += 13 * static_cast<int64_t>(d.betPairPlayer);
   }
   if (bPair) {
-    Bump(keys::BankerPairs);
+    settings::AddToCount(keys::BankerPairs);
     pairWin += 13 * static_cast<int64_t>(d.betPairBanker);
   }
   return pairWin;
@@ -66,19 +63,19 @@ void PayOut(Deck& d, RoundResult outcome, int64_t pairWin) {
     credited = true;
   };
   if (outcome == TieOutcome) {
-    Bump(keys::TieHands);
+    settings::AddToCount(keys::TieHands);
     d.label = lang::Pick(texts::kLabelPush, d.language);
     d.playerPushed = true;
     if (d.betTie >= 1) credit(pairWin + 9 * static_cast<int64_t>(d.betTie));
     else if (pairWin >= 1) credit(pairWin);
   } else if (outcome == PlayerOutcome) {
-    Bump(keys::PlayerHandWins);
+    settings::AddToCount(keys::PlayerHandWins);
     d.label = lang::Pick(texts::kLabelLost, d.language);
     d.playerWin = d.playerWon = true;
     if (d.bet >= 1) credit(pairWin + 2 * static_cast<int64_t>(d.bet));
     else if (pairWin >= 1) credit(pairWin);
   } else {
-    Bump(keys::BankerHandWins);
+    settings::AddToCount(keys::BankerHandWins);
     d.label = lang::Pick(texts::kLabelLost, d.language);
     d.playerLost = true;
     if (d.betBanker >= 1) {
@@ -98,8 +95,8 @@ void PayOut(Deck& d, RoundResult outcome, int64_t pairWin) {
 // moves, and the round becomes its newest record with the chips it won or lost.
 void RecordHand(const Deck& d, RoundResult outcome, bool pPair, bool bPair) {
   for (int h = 28; h >= 0; --h) {
-    PlayerPrefs::SetInt(HistoryKey(keys::Hand, h + 1), PlayerPrefs::GetInt(HistoryKey(keys::Hand, h)));
-    PlayerPrefs::SetInt(HistoryKey(keys::CashDif, h + 1), PlayerPrefs::GetInt(HistoryKey(keys::CashDif, h)));
+    PlayerPrefs::SetInt(HistoryKey(keys::Hand, h + 1), settings::ReadWhole(HistoryKey(keys::Hand, h)));
+    PlayerPrefs::SetInt(HistoryKey(keys::CashDif, h + 1), settings::ReadWhole(HistoryKey(keys::CashDif, h)));
   }
   int winningTotal = outcome == BankerOutcome ? d.realDealerTotal : d.realPlayerTotal;
   bool winnerNatural = outcome == PlayerOutcome   ? (d.j == 2 && d.realPlayerTotal >= 8)
@@ -115,13 +112,13 @@ void RecordHand(const Deck& d, RoundResult outcome, bool pPair, bool bPair) {
 void CountSpotResults(Deck& d, RoundResult outcome, bool pPair, bool bPair) {
   auto count = [&d](int result) {   // 1 win, -1 loss, 0 push
     if (result > 0) {
-      Bump(keys::TotalWin);
+      settings::AddToCount(keys::TotalWin);
       d.winCount += 1;
     } else if (result < 0) {
-      Bump(keys::TotalLoss);
+      settings::AddToCount(keys::TotalLoss);
       d.loseCount += 1;
     } else {
-      Bump(keys::TotalPush);
+      settings::AddToCount(keys::TotalPush);
     }
   };
   if (d.betPairPlayer >= 1) count(pPair ? 1 : -1);
@@ -135,13 +132,13 @@ void CountSpotResults(Deck& d, RoundResult outcome, bool pPair, bool bPair) {
 void CountNaturals(Deck& d) {
   if (d.j == 2 && d.realPlayerTotal >= 8) {
     if (d.bet >= 1) d.naturals += 1;
-    Bump(keys::PlayerNaturals);
-    Bump(keys::TotalNatural);
+    settings::AddToCount(keys::PlayerNaturals);
+    settings::AddToCount(keys::TotalNatural);
   }
   if (d.m == 2 && d.realDealerTotal >= 8) {
     if (d.betBanker >= 1) d.naturals += 1;
-    Bump(keys::BankerNaturals);
-    Bump(keys::TotalNatural);
+    settings::AddToCount(keys::BankerNaturals);
+    settings::AddToCount(keys::TotalNatural);
   }
 }
 

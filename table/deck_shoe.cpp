@@ -170,7 +170,7 @@ namespace {
 
 // An absent (or 0) rule is stored at its default before it is read; neither 0 is an allowed value.
 int ReadRule(const settings::BoundedSetting& rule) {
-  if (PlayerPrefs::GetInt(rule.key) == 0) PlayerPrefs::SetInt(rule.key, rule.defaultValue);
+  if (settings::ReadWhole(rule.key) == 0) PlayerPrefs::SetInt(rule.key, rule.defaultValue);
   return settings::Read(rule);
 }
 
@@ -238,7 +238,7 @@ void Deck::Deal(const std::string& dealWho) {
 }
 
 void Deck::FirstRoundsChoice(bool toPlayer) {
-  if (!(PlayerPrefs::GetInt(keys::TotalRound) < 2 || showAllInRound)) return;
+  if (!(settings::ReadCount(keys::TotalRound) < 2 || showAllInRound)) return;
   if (bet == betBanker || k > 50) return;
   bool favourPlayer = bet > betBanker;
   auto valueAt = [this](int i) { return GetValue(CardInfoOf(deck[i]).tag); };

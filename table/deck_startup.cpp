@@ -20,6 +20,11 @@ using engine::PlayerPrefs;
 
 namespace {
 
+// The most points one round adds: a level-1 win of the largest prize, 30 + 15 + √prize × 0.5 rounded. Stored
+// "Points" more than that above a full level cannot come from play and read as 0, so a damaged value never
+// walks the level up through its bonuses.
+constexpr int kMostPointsOfARound = 30 + 15 + 23170;
+
 // The bubble pictures, the language and its flag on the language button.
 void ReadLanguage(Deck& d) {
   d.bubbleRight = engine::Resources::Load<engine::Texture>("bubbleRight");
@@ -41,30 +46,30 @@ void ShowGlowsOnThePlayerSpot(Deck& d) {
 // The one-time hints still to show.
 void ReadHintsToShow(Deck& d) {
   d.styleButton->padding.left = d.screenHeight / 16;
-  d.showSelecting = PlayerPrefs::GetInt(keys::SelectingShown) == 0;
-  d.showBetting = d.showRetrieve = PlayerPrefs::GetInt(keys::BettingShown) == 0;
-  d.showRetrieveAll = PlayerPrefs::GetInt(keys::RetrieveAllShown) == 0;
-  d.showRebet = PlayerPrefs::GetInt(keys::RebetShown) == 0;
-  d.showAllIn = PlayerPrefs::GetInt(keys::AllInShown) == 0;
-  d.showCardsLeft = PlayerPrefs::GetInt(keys::LeftCardsShown) == 0;
-  d.showSwingRetrieve = PlayerPrefs::GetInt(keys::SwingRetrieveShown) == 0;
+  d.showSelecting = !settings::ReadFlag(keys::SelectingShown);
+  d.showBetting = d.showRetrieve = !settings::ReadFlag(keys::BettingShown);
+  d.showRetrieveAll = !settings::ReadFlag(keys::RetrieveAllShown);
+  d.showRebet = !settings::ReadFlag(keys::RebetShown);
+  d.showAllIn = !settings::ReadFlag(keys::AllInShown);
+  d.showCardsLeft = !settings::ReadFlag(keys::LeftCardsShown);
+  d.showSwingRetrieve = !settings::ReadFlag(keys::SwingRetrieveShown);
 }
 
 // The settings, with the defaults of absent keys written first (tested for presence, not for 0).
 void ReadSettings(Deck& d) {
-  d.levelBonusDisabled = PlayerPrefs::GetInt(keys::LevelBonusDisabled) != 0;
-  d.cardTotalDisabled = PlayerPrefs::GetInt(keys::CardTotalDisabled) != 0;
+  d.levelBonusDisabled = settings::ReadFlag(keys::LevelBonusDisabled);
+  d.cardTotalDisabled = settings::ReadFlag(keys::CardTotalDisabled);
   if (!PlayerPrefs::HasKey(keys::UseHandGestures)) PlayerPrefs::SetInt(keys::UseHandGestures, 1);
   if (!PlayerPrefs::HasKey(keys::UseTouchGestures)) PlayerPrefs::SetInt(keys::UseTouchGestures, 1);
   if (!PlayerPrefs::HasKey(keys::HighestCash)) PlayerPrefs::SetInt(keys::HighestCash, 0);
   if (!PlayerPrefs::HasKey(keys::Level)) PlayerPrefs::SetInt(keys::Level, 1);
   if (!PlayerPrefs::HasKey(keys::Points)) PlayerPrefs::SetInt(keys::Points, 0);
-  d.level = PlayerPrefs::GetInt(keys::Level);
-  d.points = static_cast<float>(PlayerPrefs::GetInt(keys::Points));
-  d.useHandGestures = PlayerPrefs::GetInt(keys::UseHandGestures) < 2;
-  d.notifications = PlayerPrefs::GetInt(keys::NotificationsDisabled) == 0;
-  d.useTouchGestures = PlayerPrefs::GetInt(keys::UseTouchGestures) < 2;
-  d.dataSharing = d.targetedAds = PlayerPrefs::GetInt(keys::GDPRConsent) == 1;
+  d.level = settings::ReadLevel(keys::Level);
+  d.points = static_cast<float>(settings::ReadWithin(keys::Points, 0, 100 * d.level + kMostPointsOfARound, 0));
+  d.useHandGestures = settings::ReadWhole(keys::UseHandGestures) < 2;
+  d.notifications = !settings::ReadFlag(keys::NotificationsDisabled);
+  d.useTouchGestures = settings::ReadWhole(keys::UseTouchGestures) < 2;
+  d.dataSharing = d.targetedAds = settings::ReadFlag(keys::GDPRConsent);
 }
 
 // The twenty sounds, by their order on the table object.
@@ -126,14 +131,14 @@ void Deck::StartUp() {
 
   ReadLanguage(*this);
   ShowGlowsOnThePlayerSpot(*this);
-  helpOn = PlayerPrefs::GetInt(keys::HelpDisabled) == 0;
+  helpOn = !settings::ReadFlag(keys::HelpDisabled);
   deckCount = ReadDeckCount();
   PlayerPrefs::SetInt(keys::PlayedOnce, 1);
   prizeScale = -0.01f;
   ReadHintsToShow(*this);
   SetRules();
   moneySize = screenHeight / 25;
-  gameStartCount = PlayerPrefs::GetInt(keys::GameStartCount);
+  gameStartCount = settings::ReadCount(keys::GameStartCount);
   LoadTexts();
   ApplyStyleSizes();
   ReadSettings(*this);

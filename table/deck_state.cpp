@@ -11,6 +11,7 @@
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "shell/data_script.h"
+#include "shell/stored_settings.h"
 #include "table/bet_glow.h"
 #include "table/chip.h"
 #include "table/deck.h"
@@ -228,7 +229,7 @@ bool Deck::CommitRound() {
   if (betMade || resetting || TotalBet() < 1) return false;
   bankerPair = playerPair = playerWon = playerLost = playerPushed = false;
   buttonPressed = true;
-  if (helpOn && PlayerPrefs::GetInt(keys::TotalRound) <= 3) {
+  if (helpOn && settings::ReadCount(keys::TotalRound) <= 3) {
     float half = static_cast<float>(screenWidth / 2), H = static_cast<float>(screenHeight);
     helpOnScreen = 4;
     PlaySound(soundPop);
@@ -266,11 +267,11 @@ void Deck::LeaveTable() {
   // A committed round's stakes are lost on leaving; stakes not yet dealt go back to the player.
   int keep = betMade ? cash : money::Add(cash, TotalBet());
   PlayerPrefs::SetInt(keys::Cash, keep);
-  if (PlayerPrefs::GetInt(keys::HighestCash) < keep) PlayerPrefs::SetInt(keys::HighestCash, keep);
+  if (settings::ReadCount(keys::HighestCash) < keep) PlayerPrefs::SetInt(keys::HighestCash, keep);
   engine::GameService& games = engine::Services::Games();
   if (games.IsSignedIn())
-    games.ReportScore(achievements::BoardLevel, PlayerPrefs::GetInt(keys::HighestLevel), &DataScript::HandleScoreResponse);
-  if (gameStartCount > 1 && PlayerPrefs::GetInt(keys::TotalTime) >= 240) PlayerPrefs::SetInt(keys::CanOfferRate, 1);
+    games.ReportScore(achievements::BoardLevel, settings::ReadLevel(keys::HighestLevel), &DataScript::HandleScoreResponse);
+  if (gameStartCount > 1 && settings::ReadCount(keys::TotalTime) >= 240) PlayerPrefs::SetInt(keys::CanOfferRate, 1);
   SendInfo();
   // The last round's change of points reaches storage here too, or it would be lost with the visit.
   PlayerPrefs::SetInt(keys::Points, engine::Mathf::RoundToInt(points));
@@ -279,7 +280,7 @@ void Deck::LeaveTable() {
 }
 
 int Deck::HistoryHand(int index) {
-  int v = PlayerPrefs::GetInt(std::string(keys::Hand) + std::to_string(index));
+  int v = settings::ReadWhole(std::string(keys::Hand) + std::to_string(index));
   if (v == 0) return 0;
   if (v < 10000 || v > 19999) {
     engine::LogOnce(engine::LogLevel::Warning, "table: stored " + std::string(keys::Hand) + std::to_string(index) +

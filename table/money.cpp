@@ -13,4 +13,8 @@ int32_t RoundHalfEven(float v) {
   return static_cast<int32_t>(rounded);
 }
 
+int64_t Faded(float fade, int64_t amount) {
+  return static_cast<int64_t>(std::nearbyint(static_cast<double>(fade) * static_cast<double>(amount)));
+}
+
 }  // namespace money

@@ -24,4 +24,8 @@ constexpr int64_t Magnitude(int64_t v) { return v < 0 ? -v : v; }
 // A float amount rounded to the nearest whole chip, halves to even, held at the limits.
 int32_t RoundHalfEven(float v);
 
+// An amount scaled by a fade of 0 to 1, rounded half to even in 64 bits: the magnitude of the lowest
+// 32-bit amount (2,147,483,648) stays positive.
+int64_t Faded(float fade, int64_t amount);
+
 }  // namespace money

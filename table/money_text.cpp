@@ -1,13 +1,13 @@
 // Money texts, the cash report and today's earnings.
 #include "table/money_text.h"
 
-#include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "shell/data_script.h"
 #include "shell/language.h"
+#include "shell/stored_settings.h"
 #include "table/money.h"
 #include "table/table_keys.h"
 
@@ -34,26 +34,22 @@ std::string SignedAmount(const std::string& number, int language) {
 }
 
 // A negative balance (a damaged or hand-edited store) reads as 0, so the bankrupt player's restart runs as
-// it does for an empty balance. The stored value stays until the game writes it for its own reasons.
-int StoredCash() {
-  const int stored = PlayerPrefs::GetInt(keys::Cash);
-  if (stored >= 0) return stored;
-  engine::LogWarning("money: stored Cash " + std::to_string(stored) + " is below 0; reading 0");
-  return 0;
-}
+// it does for an empty balance; so does a "Cash" of another type. The stored value stays until the game
+// writes it for its own reasons.
+int StoredCash() { return settings::ReadCount(keys::Cash); }
 
 void SendInfo() {
-  const int32_t cash = PlayerPrefs::GetInt(keys::Cash);
+  const int32_t cash = StoredCash();
   DataScript::Analytics::SendEvent(events::CashCategory, events::CurrentCashAmount, events::CashLabel, cash);
-  if (PlayerPrefs::GetInt(keys::HighestCash) < cash) PlayerPrefs::SetInt(keys::HighestCash, cash);
+  if (settings::ReadCount(keys::HighestCash) < cash) PlayerPrefs::SetInt(keys::HighestCash, cash);
   engine::GameService& games = engine::Services::Games();
   if (games.IsSignedIn())
-    games.ReportScore(achievements::BoardChips, PlayerPrefs::GetInt(keys::HighestCash), &DataScript::HandleScoreResponse);
+    games.ReportScore(achievements::BoardChips, settings::ReadCount(keys::HighestCash), &DataScript::HandleScoreResponse);
 }
 
 void SaveEarnings(int64_t val) {
   const std::string key = engine::DayKey(engine::DateTime::Now());
-  PlayerPrefs::SetInt(key, Add(PlayerPrefs::GetInt(key), val));
+  PlayerPrefs::SetInt(key, Add(settings::ReadWhole(key), val));
 }
 
 }  // namespace money

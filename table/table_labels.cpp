@@ -12,6 +12,7 @@
 #include "shell/data_script.h"
 #include "shell/language.h"
 #include "shell/shell_keys.h"
+#include "shell/stored_settings.h"
 #include "table/table_keys.h"
 
 namespace {
@@ -184,8 +185,8 @@ float CardPlaceScale(int theme, int language) {
 engine::GameObject* CreateTableLabels() {
   engine::World& world = engine::World::Get();
   engine::GameObject* root = world.Create("TableLabels");
-  int theme = engine::PlayerPrefs::GetInt(keys::Theme);
-  int language = engine::PlayerPrefs::GetInt(keys::Language);
+  int theme = settings::Read(settings::kTheme);
+  int language = settings::Read(settings::kLanguage);
   if (LabelSet(theme) == 0) theme = 1;   // scene data: the plain set when the stored felt has none
 
   std::vector<engine::SpritePtr> sheet = engine::Resources::LoadAll<engine::Sprite>(LabelSheetPath(theme, language));

@@ -14,6 +14,7 @@
 #include "engine/time/time.h"
 #include "shell/data_script.h"
 #include "shell/ease.h"
+#include "shell/stored_settings.h"
 #include "table/deck.h"
 #include "table/deck_texts.h"
 #include "table/money.h"
@@ -147,7 +148,7 @@ std::array<std::string, 10> TenValues(const Deck& d) {
   auto money = [&](int64_t v) { return S + money::FormatNumber(v, d.language); };
   int64_t rounds = d.rounds > 0 ? d.rounds : 0;   // at least 1 by design; 0 gives ratios of 0
   auto per = [&](int64_t v) -> int64_t { return rounds > 0 ? v / rounds : 0; };
-  int today = engine::PlayerPrefs::GetInt(engine::DayKey(engine::DateTime::Now()));
+  int today = settings::ReadWhole(engine::DayKey(engine::DateTime::Now()));
   return {
       SessionTimeText(engine::Time::timeSinceLevelLoad),
       money(today),

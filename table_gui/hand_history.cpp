@@ -6,6 +6,7 @@
 #include "engine/gui/gui.h"
 #include "engine/store/store.h"
 #include "shell/data_script.h"
+#include "shell/stored_settings.h"
 #include "table/deck.h"
 #include "table/money.h"
 #include "table/money_text.h"
@@ -68,7 +69,7 @@ void DrawHandHistory(Deck& d) {
       int i = 5 * r + k;
       int h = Deck::HistoryHand(i);
       if (h == 0) continue;
-      int m = engine::PlayerPrefs::GetInt(std::string(keys::CashDif) + std::to_string(i));
+      int m = settings::ReadWhole(std::string(keys::CashDif) + std::to_string(i));
       std::string s = std::to_string(h);
       float x = k * 0.09f * H, y = r * 0.105f * H;
       SetGuiColor(s[2] == '0' ? kTie : s[2] == '1' ? kPlayer : kBanker);

@@ -66,7 +66,7 @@ int R(float x) { return engine::Mathf::RoundToInt(x); }
 
 // Steps a stored rule through its cycle; a value outside the cycle is left as it is.
 void StepStored(const settings::BoundedSetting& rule) {
-  int stored = PlayerPrefs::GetInt(rule.key);
+  int stored = settings::ReadWhole(rule.key);
   int stepped = settings::Next(rule, stored);
   if (stepped != stored) PlayerPrefs::SetInt(rule.key, stepped);
 }
@@ -134,9 +134,9 @@ void DrawRulesFace(Deck& d, float c) {
     StepStored(rule);
     d.changeTextTimer = 3;
   };
-  if (value(0.39875f, std::to_string(PlayerPrefs::GetInt(keys::DeckCount)) + " ~", valueFont))
+  if (value(0.39875f, std::to_string(settings::ReadWhole(keys::DeckCount)) + " ~", valueFont))
     stepped(settings::kDeckCount);
-  if (value(0.44875f, std::to_string(PlayerPrefs::GetInt(keys::PenetrationPercentage)) + "% ~", valueFont))
+  if (value(0.44875f, std::to_string(settings::ReadWhole(keys::PenetrationPercentage)) + "% ~", valueFont))
     stepped(settings::kPenetrationPercentage);
   int commissionFont = lang == lang::Japanese ? R(0.022f * H) : lang == lang::Spanish ? R(0.019f * H) : valueFont;
   if (value(0.49875f, d.commissionString, commissionFont)) stepped(settings::kCommission);

@@ -11,6 +11,7 @@
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "shell/data_script.h"
+#include "shell/stored_settings.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
 #include "table_gui/panels.h"
@@ -72,7 +73,7 @@ int R(float x) { return engine::Mathf::RoundToInt(x); }
 
 // Rows 4 to 7 act on the stored key, so a key changed elsewhere is inverted from its stored value.
 int FlipStored(const char* key) {
-  int now = PlayerPrefs::GetInt(key) == 0 ? 1 : 0;
+  int now = settings::ReadFlag(key) ? 0 : 1;
   PlayerPrefs::SetInt(key, now);
   return now;
 }
@@ -98,7 +99,7 @@ void ToggleNotificationsSwitch(Deck& d) {
 }
 
 void ToggleLearningModeSwitch(Deck& d) {
-  if (PlayerPrefs::GetInt(keys::HelpDisabled) != 0) {
+  if (settings::ReadFlag(keys::HelpDisabled)) {
     PlayerPrefs::SetInt(keys::HelpDisabled, 0);
     d.helpOn = true;
     d.helpOnScreen = 7;
@@ -113,16 +114,18 @@ void ToggleLearningModeSwitch(Deck& d) {
 void PressLanguageButton(Deck& d) {
   PressFeedback(d);
   d.changeTextTimer = 3;
-  if (PlayerPrefs::GetInt(keys::ChangeLanguage) != 0) {
-    int next = PlayerPrefs::GetInt(keys::LanguageNextTime);
-    PlayerPrefs::SetInt(keys::LanguageNextTime, next <= 6 ? next + 1 : 0);
+  int next = 0;
+  if (settings::ReadFlag(keys::ChangeLanguage)) {
+    // A pending language that is none of the eight starts the cycle again at its first.
+    const int pending = settings::ReadPendingLanguage();
+    next = pending == settings::kNoLanguage ? settings::kLanguage.values.front() : settings::Next(settings::kLanguage, pending);
   } else {
     PlayerPrefs::SetInt(keys::ChangeLanguage, 1);
-    int next = PlayerPrefs::GetInt(keys::Language) + 1;
-    PlayerPrefs::SetInt(keys::LanguageNextTime, next == 8 ? 0 : next);
+    next = settings::Next(settings::kLanguage, settings::Read(settings::kLanguage));
   }
+  PlayerPrefs::SetInt(keys::LanguageNextTime, next);
   // Only the pending language's flag is held; a missing picture leaves the button bare.
-  std::string flag = "Languages/" + std::to_string(PlayerPrefs::GetInt(keys::LanguageNextTime));
+  std::string flag = "Languages/" + std::to_string(next);
   d.styleLanguage->normal.background = engine::Resources::Load<engine::Texture>(flag);
   engine::Resources::UnloadUnusedAssets();
 }

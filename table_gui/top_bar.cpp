@@ -6,6 +6,7 @@
 #include "engine/culture/culture.h"
 #include "engine/gui/gui.h"
 #include "engine/store/store.h"
+#include "shell/stored_settings.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
 #include "table_gui/table_gui_layers.h"
@@ -90,7 +91,7 @@ void DrawShoeAndCardsLeft(Deck& d) {
   const float shoeLeft = 0.135f * h + 0.5f * w;
   const engine::Rect shoe{shoeLeft, 0.1f * h, std::min(0.25f * h, w - shoeLeft), 0.25f * h};
   if (engine::GUI::Button(shoe, "", *d.styleRetrieveBet)) {
-    if (engine::PlayerPrefs::GetInt(keys::LeftCardsShown) == 0) engine::PlayerPrefs::SetInt(keys::LeftCardsShown, 1);
+    if (!settings::ReadFlag(keys::LeftCardsShown)) engine::PlayerPrefs::SetInt(keys::LeftCardsShown, 1);
     d.showCardsLeft = false;
     d.buttonPressed = true;
     Deck::PlaySound(d.buttonSound);

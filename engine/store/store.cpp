@@ -37,7 +37,8 @@ constexpr double kAutoCommitSeconds = 1.0;   // a change reaches the file at mos
 constexpr int kBusyTimeoutMs = 2000;          // another connection (a service, a tool) may hold the lock briefly
 constexpr int kMaxBadRowLogs = 5;
 
-enum class ValueType : unsigned char { Int, Float, String };
+// Unreadable: a row of the file that LoadRows could not read; never written back, read as absent.
+enum class ValueType : unsigned char { Int, Float, String, Unreadable };
 
 struct Entry {
   ValueType type = ValueType::Int;
@@ -85,6 +86,7 @@ const char* TypeName(ValueType t) {
     case ValueType::Int: return "int";
     case ValueType::Float: return "float";
     case ValueType::String: return "string";
+    case ValueType::Unreadable: break;
   }
   return "int";
 }
@@ -136,6 +138,7 @@ bool BindEntry(sqlite3_stmt* st, const std::string& key, const Entry& e) {
     case ValueType::String:
       sqlite3_bind_text(st, 3, e.s.data(), static_cast<int>(e.s.size()), SQLITE_STATIC);
       break;
+    case ValueType::Unreadable: return false;   // never dirty: only a write of the key replaces it
   }
   return sqlite3_step(st) == SQLITE_DONE;
 }
@@ -264,16 +267,23 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   return rc;
 }
 
-// Reads every row into the cache. A row the store cannot read is logged and left in the file.
+// Reads every row into the cache. A row the store cannot read is logged, left in the file and marked in
+// the cache as unreadable, so a reader can tell it from an absent key.
 void LoadRows(sqlite3* db, std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>& cache) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) return;
   int bad = 0;
-  auto badRow = [&bad](const std::string& key, const std::string& why) {
+  auto badRow = [&bad, &cache](const std::string& key, const std::string& why) {
     if (++bad <= kMaxBadRowLogs) LogWarning("store: ignoring stored \"" + key + "\": " + why);
+    Entry unreadable;
+    unreadable.type = ValueType::Unreadable;
+    cache[key] = unreadable;
   };
   while (sqlite3_step(st) == SQLITE_ROW) {
-    if (sqlite3_column_type(st, 0) == SQLITE_NULL) { badRow("(null)", "no key"); continue; }
+    if (sqlite3_column_type(st, 0) == SQLITE_NULL) {
+      if (++bad <= kMaxBadRowLogs) LogWarning("store: ignoring a stored row without a key");
+      continue;
+    }
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
                     static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
     const unsigned char* typeText = sqlite3_column_text(st, 1);
@@ -519,7 +529,22 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   if (changed) MarkDirty(e);
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return S().cache.find(key) != S().cache.end(); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+  auto it = S().cache.find(key);
+  return it != S().cache.end() && it->second.type != ValueType::Unreadable;
+}
+
+StoredType PlayerPrefs::TypeOf(std::string_view key) {
+  auto it = S().cache.find(key);
+  if (it == S().cache.end()) return StoredType::None;
+  switch (it->second.type) {
+    case ValueType::Int: return StoredType::Int;
+    case ValueType::Float: return StoredType::Float;
+    case ValueType::String: return StoredType::String;
+    case ValueType::Unreadable: break;
+  }
+  return StoredType::Unreadable;
+}
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
   Store& s = S();

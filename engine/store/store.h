@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// What a key holds: nothing, one of the three types, or a row of the file the store could not read (kept
+// in the file, read as absent by every Get and by HasKey, replaced by the next write of the key).
+enum class StoredType { None, Int, Float, String, Unreadable };
+
 // Typed values by key. Keys are case-sensitive and may hold any text ("/", digits). Each key has one
 // type, set by its last write. Reading a key as another type than it holds gives the default passed
 // (an int key read by GetFloat reads as the default, not as the int converted). All reads come from the
@@ -21,6 +25,7 @@ class PlayerPrefs {
   static std::string GetString(std::string_view key, std::string_view defaultValue = ""); // string value, else the default
   static void SetString(std::string_view key, std::string_view value);                   // writes a string
   static bool HasKey(std::string_view key);                                              // the key holds a value of any type
+  static StoredType TypeOf(std::string_view key);                                        // what the key holds
   static void DeleteKey(std::string_view key);                                           // removes the key
   static void DeleteAll();                                                               // removes every key
   static void Save();                                                                    // commits every pending change in one transaction

@@ -513,11 +513,21 @@ TEST_F(StoreTest, UnreadableRowsReadAsAbsentAndStayInTheFile) {
   EXPECT_EQ(PlayerPrefs::GetInt("good"), 3);
   EXPECT_EQ(PlayerPrefs::GetFloat("real"), 7.0f);
   EXPECT_TRUE(Logged("store: ignoring stored \"wide\""));
+  // A reader can tell such a row from an absent key, so it can read it as its key's default.
+  for (const char* key : {"wide", "word", "odd", "f"}) EXPECT_EQ(PlayerPrefs::TypeOf(key), StoredType::Unreadable) << key;
+  EXPECT_EQ(PlayerPrefs::TypeOf("never"), StoredType::None);
+  EXPECT_EQ(PlayerPrefs::TypeOf("good"), StoredType::Int);
+  EXPECT_EQ(PlayerPrefs::TypeOf("real"), StoredType::Float);
   PlayerPrefs::SetInt("good", 4);
+  PlayerPrefs::SetString("word", "mended");   // a write of the key replaces the row
+  PlayerPrefs::DeleteKey("odd");              // and a delete removes it
+  EXPECT_EQ(PlayerPrefs::TypeOf("word"), StoredType::String);
   PlayerPrefs::Close();
   Reader reader(path);
   EXPECT_EQ(reader.Row("wide"), "int:1099511627776");
   EXPECT_EQ(reader.Row("good"), "int:4");
+  EXPECT_EQ(reader.Row("word"), "string:mended");
+  EXPECT_EQ(reader.Row("odd"), "absent");
   EXPECT_TRUE(DamagedFiles().empty());
 }
 

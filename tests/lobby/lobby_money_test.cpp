@@ -76,13 +76,14 @@ TEST_F(LobbyMoneyTest, PlayCleansDayKeysSevenTo36DaysOld) {
 }
 
 TEST_F(LobbyMoneyTest, GraphSeriesWithoutDayKeys) {
-  const struct { int cash; float lineMoney; } cases[] = {{5000, 1}, {0, 0}, {-40, -40}};
+  // A negative stored balance reads as 0, here as everywhere.
+  const struct { int cash, balance; float lineMoney; } cases[] = {{5000, 5000, 1}, {0, 0, 0}, {-40, 0, 0}};
   for (const auto& c : cases) {
     SetInt("Cash", c.cash);
     lobby->GetGraphReady();
     for (int i = 0; i < 7; ++i) {
       EXPECT_EQ(lobby->line[i], 0) << i;
-      EXPECT_EQ(lobby->weekMoney[i], c.cash) << i;
+      EXPECT_EQ(lobby->weekMoney[i], c.balance) << i;
       EXPECT_EQ(lobby->lineMoney[i], c.lineMoney) << c.cash << " " << i;
     }
   }

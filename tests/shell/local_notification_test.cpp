@@ -85,6 +85,19 @@ TEST_F(NotificationTest, PermissionAtTheFirstVisitSchedulesTheDailyReminders) {
   }
 }
 
+// A stored level beyond the cap and a language of another type are read as the lobby reads them: the
+// reminder promises level 100's bonus, in English.
+TEST_F(NotificationTest, TheDailyReminderReadsTheLevelAndLanguageAsTheLobbyDoes) {
+  harness.clock().SetDate(kThursdayNoon);
+  SetInt("Level", 2147483647);
+  PlayerPrefs::SetString("Language", "ru");
+  DataScript::gameCount = 1;
+  Visit();
+  const LocalNotification* n = Pending("day1");
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->body, LocalNotificationScript::DailyContent(1, 100, 1, kThursdayNoon).body);
+}
+
 TEST_F(NotificationTest, PermissionAnswerDecidesWhetherAnythingIsScheduled) {
   const struct { AuthorizationStatus answer; int disabled; bool allowed; size_t daily; } cases[] = {
       {AuthorizationStatus::Authorized, 0, true, 3},

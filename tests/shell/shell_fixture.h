@@ -22,6 +22,7 @@
 #include "shell/dont_destroy.h"
 #include "shell/gui_text_debug.h"
 #include "shell/local_notification_script.h"
+#include "shell/stored_settings.h"
 
 // Records the messages its object receives.
 class MessageRecorder : public engine::Behaviour {
@@ -53,6 +54,7 @@ class ShellTest : public ::testing::Test {
     engine::GUI::Install();
     engine::GUI::Reset();
     DataScript::ResetClassFields();
+    settings::ForgetLoggedValues();
     LocalNotificationScript::notificationsAllowed = false;
     GuiTextDebug::windowText.clear();
     DontDestroy::instance = nullptr;

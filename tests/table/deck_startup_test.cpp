@@ -62,7 +62,7 @@ TEST_F(StartupTest, DefaultsAreWrittenOnlyForAbsentKeys) {
   StartTable();
   EXPECT_EQ(deck->cash, 0);   // no stored chips
   EXPECT_EQ(Stored(keys::Level), 0);
-  EXPECT_EQ(deck->level, 0);
+  EXPECT_EQ(deck->level, 1) << "a level below 1 reads as 1 and stays stored";
   EXPECT_EQ(Stored(keys::UseHandGestures), 1);
   EXPECT_EQ(Stored(keys::UseTouchGestures), 1);
   EXPECT_TRUE(engine::PlayerPrefs::HasKey(keys::HighestCash));

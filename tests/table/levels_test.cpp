@@ -163,7 +163,7 @@ TEST_F(LevelsTest, RestartBonusAfterBankruptcyScalesWithLevelAndGames) {
       {2, 1, 2000, "Level 2 Bonus: <color=#fdd017ff>$2,000</color>"},
       {4, 3, 12000, "Level 4 Bonus: <color=#fdd017ff>$12.0K</color>"},
       {3, 0, 3000, "Level 3 Bonus: <color=#fdd017ff>$3,000</color>"},    // no games count: taken as 1
-      {0, 1, 100, nullptr},   // a damaged level still restarts (and then rises to level 1)
+      {0, 1, 1000, "Level 1 Bonus: <color=#fdd017ff>$1,000</color>"},   // a damaged level reads as level 1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level * 10 + c.gameCount);

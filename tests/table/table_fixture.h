@@ -15,6 +15,7 @@
 #include "engine/testing/harness.h"
 #include "shell/data_script.h"
 #include "shell/language.h"
+#include "shell/stored_settings.h"
 #include "table/card.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
@@ -72,6 +73,7 @@ class TableTest : public ::testing::Test {
     services = std::make_unique<RecordingServices>(RecordingServices{engine::Services::InstallFakes()});
     services->ads->available = false;   // no video ready unless a test says so
     Deck::guiPass = [](Deck&) {};       // the table's own tests draw no GUI; the GUI's tests install theirs
+    settings::ForgetLoggedValues();     // each test is a launch of its own
     // A returning English player with the learning mode off, past the first rounds.
     Store(keys::Language, lang::English);
     Store(keys::Cash, 10000);

@@ -1,5 +1,7 @@
 // The settings face: each switch's stored key and field, the reminders cancelled when switched off, the
 // sound at once, the learning mode, and the language proposed for the next launch.
+#include <functional>
+
 #include "engine/audio/audio.h"
 #include "engine/resources/resources.h"
 #include "tests/table_gui/panels_fixture.h"
@@ -89,6 +91,31 @@ TEST_F(SettingsTest, LearningModeOnRaisesTheBubbleAndOffDropsIt) {
   EXPECT_EQ(Stored(keys::HelpDisabled), 1);
   EXPECT_FALSE(deck->helpOn);
   EXPECT_EQ(deck->helpOnScreen, -1);
+}
+
+// A language or a pending language that is none of the eight (damaged, or of another type) never puts a
+// ninth language and a missing flag on the button: the next one comes after the language in use, or first.
+TEST_F(SettingsTest, ALanguageOutsideTheEightProposesOneOfTheEight) {
+  const struct { const char* name; std::function<void()> store; int first; } cases[] = {
+      {"language 9", [] { Store(keys::Language, 9); }, 2},
+      {"language as text", [] { engine::PlayerPrefs::SetString(keys::Language, "tr"); }, 2},
+      {"pending -4", [] { Store("ChangeLanguage", 1); Store("LanguageNextTime", -4); }, 0},
+      {"pending 12", [] { Store("ChangeLanguage", 1); Store("LanguageNextTime", 12); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store(keys::Language, 1);
+    engine::PlayerPrefs::DeleteKey("ChangeLanguage");
+    engine::PlayerPrefs::DeleteKey("LanguageNextTime");
+    c.store();
+    OpenSettings();
+    TapStyle("styleLanguage");
+    EXPECT_EQ(Stored("LanguageNextTime"), c.first);
+    const engine::TexturePtr& flag = deck->styleLanguage->normal.background;
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->name, "Languages/" + std::to_string(c.first));
+    EXPECT_FALSE(flag->empty()) << "a flag the game holds";
+  }
 }
 
 TEST_F(SettingsTest, LanguageButtonProposesTheNextLanguageForTheNextLaunch) {

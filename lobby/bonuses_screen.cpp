@@ -55,7 +55,7 @@ int CharacterCount(const std::string& text) {
 
 void MainMenuCamera::CheckGames() {
   DataScript::gameCount = 1;
-  const int available = PlayerPrefs::GetInt(shell_keys::AvailableGameCount);
+  const int available = settings::ReadGamesCount();
   for (int i = 0; i < AppsLookedFor(available); ++i) {
     const SiblingApp& app = kSiblingApps[i];
     if (!DataScript::AppInstalled(app.packageId)) continue;   // a removed app keeps its key but no longer counts

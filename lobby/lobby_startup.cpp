@@ -122,7 +122,7 @@ void MainMenuCamera::RaiseInvitation() {
   const bool mayInvite = settings::ReadCount(keys::TotalTime) > kInvitationPlayTime &&
                          settings::ReadFlag(shell_keys::JustStarted) && DataScript::newGameIndicator;
   if (!mayInvite || !Reachable()) return;
-  if (PlayerPrefs::GetInt(shell_keys::AvailableGameCount) >= 3 && !settings::ReadFlag(lobby_keys::WrenfieldScreenShown) &&
+  if (settings::ReadGamesCount() >= 3 && !settings::ReadFlag(lobby_keys::WrenfieldScreenShown) &&
       !settings::ReadFlag(lobby_keys::WrenfieldInstalled) && StorePageIsSet(&AssetScript::moonkiteLink)) {
     showWrenfieldScreen = true;
     wrenfieldIcon->normal.background = engine::Resources::Load<engine::Texture>("WrenfieldIcon");

@@ -11,6 +11,7 @@
 #include "engine/store/store.h"
 #include "shell/data_script.h"
 #include "shell/shell_keys.h"
+#include "shell/stored_settings.h"
 
 using namespace engine;
 
@@ -51,7 +52,7 @@ void DataScript::ReadGamesList(const std::string& text) {
     if (line.find(shell_names::GamesListMarker) == std::string::npos) continue;
     // Only the first line that names an app acts; the count never goes down.
     bool had = PlayerPrefs::HasKey(shell_keys::AvailableGameCount);
-    if (PlayerPrefs::GetInt(shell_keys::AvailableGameCount) < n) PlayerPrefs::SetInt(shell_keys::AvailableGameCount, n);
+    if (settings::ReadGamesCount() < n) PlayerPrefs::SetInt(shell_keys::AvailableGameCount, n);
     if (!had && SceneManager::activeSceneName() == shell_names::MainMenuScene)
       if (GameObject* camera = FindWithTag(shell_names::MainCameraTag))
         camera->SendMessage(shell_names::CheckGamesMessage);

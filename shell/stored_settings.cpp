@@ -141,6 +141,8 @@ int ReadLevel(std::string_view key) {
 
 int ReadCount(std::string_view key) { return Held(key, 0, kLargest, 0, kLargest, 0); }
 
+int ReadGamesCount() { return Held(shell_keys::AvailableGameCount, 0, kMostGamesListed, 0, kMostGamesListed, 0); }
+
 int ReadPendingLanguage() {
   return ReadWithin(shell_keys::LanguageNextTime, kLanguage.values.front(), kLanguage.values.back(), kNoLanguage);
 }

@@ -30,6 +30,7 @@ void StoreTableRuleDefaults();                          // "deckCount", "Penetra
 
 inline constexpr int kLowestLevel = 1;
 inline constexpr int kHighestLevel = 100;   // the table's level cap
+inline constexpr int kMostGamesListed = 4;  // "AvailableGameCount" beyond this selects no more apps
 inline constexpr int kNoLanguage = -1;      // a pending language that is none of the eight
 
 // Whole numbers held to a range. An absent key reads as the store reads it (0), held to the range without
@@ -37,6 +38,7 @@ inline constexpr int kNoLanguage = -1;      // a pending language that is none o
 int ReadWithin(std::string_view key, int lowest, int highest, int fallback);   // lowest..highest; else `fallback`
 int ReadLevel(std::string_view key);     // "Level" or "HighestLevel": 1 to 100; below reads 1, above 100
 int ReadCount(std::string_view key);     // chips, points, a counter: 0 and up; below 0 reads 0
+int ReadGamesCount();                    // "AvailableGameCount": 0 to 4; above reads 4, below 0
 int ReadPendingLanguage();               // "LanguageNextTime": 0 to 7; any other value reads kNoLanguage
 int ReadWhole(std::string_view key);     // any whole number (a day's change, a round's result); another type reads 0
 bool ReadFlag(std::string_view key);     // a flag: true when it holds 1; 0 and absent are false, any other value too

@@ -27,8 +27,9 @@ TEST_F(BonusesScreenTest, TheStoredGamesCountSelectsWhichAppsAreLookedFor) {
     int gameCount;      // with all three apps installed
     bool installTip;    // online, after a first visit to the table
   };
-  const Case cases[] = {{-1, 1, false}, {0, 1, false}, {1, 1, false}, {2, 2, false},
-                        {3, 3, false},  {4, 4, false}, {5, 1, true}};
+  // A count above 4 (a remote list of many lines) reads as 4: the three apps are still looked for.
+  const Case cases[] = {{-1, 1, false}, {0, 1, false}, {1, 1, false},         {2, 2, false},
+                        {3, 3, false},  {4, 4, false}, {5, 4, false},         {INT_MAX, 4, false}};
   engine::Settings::Set("installed_apps", kAllThree);
   Online();
   LoadLobby();
@@ -46,6 +47,23 @@ TEST_F(BonusesScreenTest, TheStoredGamesCountSelectsWhichAppsAreLookedFor) {
     EXPECT_EQ(Int(shell_keys::Cash), 1000 + (c.gameCount - 1) * 3 * 10 * 10000) << "one reward per first find";
     EXPECT_EQ(lobby->showInstallTip, c.installTip);
   }
+}
+
+// A remote list of many lines stores its length; the installed apps are still looked for, then and at
+// every later lobby start.
+TEST_F(BonusesScreenTest, AGamesListOfManyLinesStillCountsTheInstalledApps) {
+  engine::Settings::Set("installed_apps", kAllThree);
+  Online();
+  LoadLobby();
+  engine::PlayerPrefs::DeleteKey(shell_keys::AvailableGameCount);
+  std::string list;
+  for (int i = 0; i < 60; ++i) list += "com.maker.game" + std::to_string(i) + "\n";
+  DataScript::ReadGamesList(list);
+  EXPECT_EQ(Int(shell_keys::AvailableGameCount), 61);
+  EXPECT_EQ(DataScript::gameCount, 4) << "the message's count";
+  lobby->CheckGames();
+  EXPECT_EQ(DataScript::gameCount, 4) << "a later start's count";
+  EXPECT_FALSE(lobby->showInstallTip) << "nothing is left to install";
 }
 
 TEST_F(BonusesScreenTest, AnAppIsRewardedOnItsFirstFindOnlyAndCountsWhileItIsInstalled) {

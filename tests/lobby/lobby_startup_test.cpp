@@ -83,7 +83,7 @@ TEST_F(LobbyStartUpTest, NewDaySchedulesTheDailyRemindersOnceAllowed) {
 TEST_F(LobbyStartUpTest, CheckGamesCountsTheAppsTheStoredCountSelects) {
   Settings::Set("installed_apps", "com.halvorn.tallowin com.brimble,calm.puzzle");
   Launch();
-  const struct { int available; int gameCount; } cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 1}};
+  const struct { int available; int gameCount; } cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {-2, 1}};
   for (const auto& c : cases) {
     SetInt("AvailableGameCount", c.available);
     World::Get().FindWithTag("MainCamera")->SendMessage("CheckGames");

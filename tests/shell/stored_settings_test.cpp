@@ -118,6 +118,8 @@ const Rule kCount{"a count", [](const std::string& k) { return settings::ReadCou
                   [](int v) { return v < 0 ? 0 : v; }};
 const Rule kLevel{"a level", [](const std::string& k) { return settings::ReadLevel(k); }, 1,
                   [](int v) { return std::clamp(v, 1, 100); }};
+const Rule kGamesCount{"the games count", [](const std::string&) { return settings::ReadGamesCount(); }, 0,
+                       [](int v) { return std::clamp(v, 0, 4); }};
 const Rule kFlag{"a flag", [](const std::string& k) { return settings::ReadFlag(k) ? 1 : 0; }, 0,
                  [](int v) { return v == 1 ? 1 : 0; }};
 const Rule kPendingLanguage{"a pending language", [](const std::string&) { return settings::ReadPendingLanguage(); }, -1,
@@ -144,6 +146,7 @@ std::vector<KeyRule> EveryKey() {
                         keys::PlayerPairs, keys::BankerPairs, keys::TieHands, keys::PlayerHandWins, keys::BankerHandWins,
                         keys::LongestStreak, keys::WinCount, keys::TotalWatchCount, keys::HighestCash})
     rows.push_back({k, kCount});
+  rows.push_back({shell_keys::AvailableGameCount, kGamesCount});
   rows.push_back({shell_keys::LanguageNextTime, kPendingLanguage});
   for (const char* k : {shell_keys::RulesReset, shell_keys::ChangeLanguage, shell_keys::LanguageChosen, shell_keys::JustStarted,
                         shell_keys::OnceAuthenticated, shell_keys::TwitterFollow, shell_keys::FacebookLike,

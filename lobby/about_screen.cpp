@@ -5,6 +5,9 @@
 
 #include "engine/gui/gui.h"
 #include "engine/platform/platform.h"
+#include "engine/services/analytics.h"
+#include "engine/store/store.h"
+#include "lobby/lobby_keys.h"
 #include "lobby/main_menu_camera.h"
 #include "shell/data_script.h"
 #include "shell/maker_links.h"
@@ -98,6 +101,13 @@ std::string Heading(const char* words, int language) {
 }
 
 }  // namespace
+
+std::string MainMenuCamera::StoredSupportId() {
+  // An id of another form (long, with control bytes) would cover the screen's buttons: the analytics service
+  // makes it anew at its next event, and until then none is shown.
+  const std::string id = engine::PlayerPrefs::GetString(lobby_keys::SupportId);
+  return engine::LocalAnalytics::IsClientId(id) ? id : std::string();
+}
 
 std::string MainMenuCamera::CreditsText() const {
   const int lang = TextLanguage();

@@ -404,7 +404,7 @@ void MainMenuCamera::DrawLogo() {
     Click();
     useGUILayout = true;
     ChangeStage(kStageAbout);
-    clientID = engine::PlayerPrefs::GetString(lobby_keys::SupportId);
+    clientID = StoredSupportId();
   }
 }
 

@@ -315,6 +315,7 @@ class MainMenuCamera : public engine::Behaviour {
   void DrawHowToPage(int page);        // one of the seven pages at its sliding place
   void DrawDrawingChart();             // page 6's chart, its labels and legend
   std::string CreditsText() const;     // the about screen's credits in the language
+  static std::string StoredSupportId();   // the analytics service's stored client id; "" until it is two dot-joined numbers
   void DrawCredits();                  // the credits' layout area and scroll view
 
   // ---------------------------------------------------------------------------------------------

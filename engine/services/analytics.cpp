@@ -1,6 +1,7 @@
 // The local analytics provider: one JSON object a line in the data folder.
 #include "engine/services/analytics.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -17,9 +18,22 @@ namespace engine {
 
 std::string LocalAnalytics::FilePath() const { return Platform::DataDir() + "/analytics.jsonl"; }
 
+bool LocalAnalytics::IsClientId(std::string_view id) {
+  const std::size_t dot = id.find('.');
+  auto number = [](std::string_view digits) {
+    return !digits.empty() && digits.size() <= kClientIdDigits &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return dot != std::string_view::npos && number(id.substr(0, dot)) && number(id.substr(dot + 1));
+}
+
 std::string LocalAnalytics::ClientId() {
   std::string id = PlayerPrefs::GetString(kClientIdKey);
-  if (!id.empty()) return id;
+  if (IsClientId(id)) return id;
+  // A stored id of another form (too long, control bytes, another type) would cover the about screen and
+  // mislead support: it is replaced, once, with a line saying so.
+  if (PlayerPrefs::HasKey(kClientIdKey) || PlayerPrefs::TypeOf(kClientIdKey) == StoredType::Unreadable)
+    LogWarning("analytics: the stored client id is not two dot-joined numbers; making a new one");
   std::random_device device;
   std::uniform_int_distribution<int64_t> pick(100000000, 2147483647);
   const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(

@@ -1,8 +1,10 @@
 // Analytics: named events with ordered string or whole-number parameters. The local provider appends
 // one JSON object a line to analytics.jsonl in the data folder.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -30,8 +32,11 @@ class LocalAnalytics : public AnalyticsService {
   uint64_t fileCap = kFileCap;                          // the cap in use (tests lower it)
   void SendEvent(const std::string& name, const AnalyticsParams& params) override;
   std::string FilePath() const;                         // <data folder>/analytics.jsonl
-  // The install's client id: the stored one, else a new "<random number>.<seconds since 1970>" stored now.
+  static constexpr std::size_t kClientIdDigits = 10;     // at most, in each of the id's two numbers
+  // The install's client id: the stored one when it is two dot-joined numbers, else a new
+  // "<random number>.<seconds since 1970>" stored now.
   static std::string ClientId();
+  static bool IsClientId(std::string_view id);           // 1 to 10 digits, a dot, 1 to 10 digits
   static std::string EventLine(const std::string& time, const std::string& client, const std::string& name,
                                const AnalyticsParams& params);   // one line, no "\n"
 };

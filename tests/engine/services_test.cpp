@@ -5,9 +5,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <nlohmann/json.hpp>
@@ -521,9 +523,46 @@ TEST_F(ServicesTest, AnalyticsCarriesOneStoredClientId) {
   int lines = 0;
   for (std::string line; std::getline(in, line); ++lines) EXPECT_EQ(nlohmann::json::parse(line)["client"], id);
   EXPECT_EQ(lines, 2);
-  PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, "kept-id");
-  EXPECT_EQ(LocalAnalytics::ClientId(), "kept-id");
+  PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, "55.66");
+  EXPECT_EQ(LocalAnalytics::ClientId(), "55.66");
   PlayerPrefs::DeleteAll();
+}
+
+// A stored id that is not two dot-joined numbers of at most ten digits (a long one, one with control bytes,
+// one of another type) would cover the about screen: it is made anew and stored, with one log line.
+TEST_F(ServicesTest, AClientIdOfAnotherFormIsMadeAnewOnce) {
+  const std::string kept[] = {"55.66", "1234567890.1798419851", "0.0"};
+  for (const std::string& id : kept) {
+    PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, id);
+    EXPECT_EQ(LocalAnalytics::ClientId(), id);
+  }
+  EXPECT_FALSE(Logged("analytics:"));
+  const struct { const char* name; std::function<void()> store; } bad[] = {
+      {"a word", [] { PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, "support-42"); }},
+      {"three numbers", [] { PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, "1.2.3"); }},
+      {"eleven digits", [] { PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, "12345678901.5"); }},
+      {"no first number", [] { PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, ".5"); }},
+      {"a control byte", [] { PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, std::string("55.6\n6")); }},
+      {"a trailing line feed", [] { PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, "55.66\n"); }},
+      {"long", [] { PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, std::string(400, '7') + ".1"); }},
+      {"empty", [] { PlayerPrefs::SetString(LocalAnalytics::kClientIdKey, ""); }},
+      {"an int", [] { PlayerPrefs::SetInt(LocalAnalytics::kClientIdKey, 55); }},
+      {"a float", [] { PlayerPrefs::SetFloat(LocalAnalytics::kClientIdKey, 55.66f); }},
+  };
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.name);
+    logs.clear();
+    b.store();
+    const std::string made = LocalAnalytics::ClientId();
+    EXPECT_TRUE(std::regex_match(made, std::regex("[1-9][0-9]{8,9}\\.[0-9]{10}"))) << made;
+    EXPECT_EQ(PlayerPrefs::GetString(LocalAnalytics::kClientIdKey), made);
+    EXPECT_EQ(LocalAnalytics::ClientId(), made) << "made once";
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.rfind("analytics:", 0) == 0; }), 1);
+  }
+  logs.clear();
+  PlayerPrefs::DeleteKey(LocalAnalytics::kClientIdKey);
+  LocalAnalytics::ClientId();
+  EXPECT_FALSE(Logged("analytics:")) << "a first id is made without a word";
 }
 
 // Months of events cannot fill the disk: the file is rotated at its cap, keeping one older file of whole lines.

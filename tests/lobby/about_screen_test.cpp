@@ -13,7 +13,7 @@ class AboutScreenTest : public LobbyScreensTest {
     engine::Settings::Set("facebook_url", "https://facebook.example/quenby");
     LoadLobby(language);
     lobby->useGUILayout = true;
-    lobby->clientID = engine::PlayerPrefs::GetString(lobby_keys::SupportId);
+    lobby->clientID = MainMenuCamera::StoredSupportId();   // as the logo reads it
     lobby->stage = MainMenuCamera::kStageAbout;
     harness.Frame();
   }
@@ -113,6 +113,20 @@ TEST_F(AboutScreenTest, FreshInstallMailsThePrefixAloneAndTheFieldShowsNothing) 
     if (item.kind == engine::DrawItem::Kind::TextField) field = &item;
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->plainText, "");
+}
+
+// A stored id that is not two dot-joined numbers (here long, with control bytes) is never drawn over the
+// screen's buttons nor put into the mail; the analytics service makes it anew at its next event.
+TEST_F(AboutScreenTest, ASupportIdOfAnotherFormIsNeitherShownNorMailed) {
+  engine::PlayerPrefs::SetString(lobby_keys::SupportId, std::string(300, '9') + ".1\x01\x1b[2J");
+  OpenAbout();
+  const engine::DrawItem* field = nullptr;
+  for (const engine::DrawItem& item : engine::GUI::LastDisplayList().items)
+    if (item.kind == engine::DrawItem::Kind::TextField) field = &item;
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->plainText, "");
+  PressStyle("styleSupportButton");
+  EXPECT_EQ(opened, (std::vector<std::string>{"mailto:help@quenby.example?subject=Corvelle%21%20-%20SupportID%3A%20"}));
 }
 
 TEST_F(AboutScreenTest, CreditsStopBeforeTheirEndAndNeverBeyondTheLimit) {

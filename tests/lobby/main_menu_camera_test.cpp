@@ -207,7 +207,7 @@ TEST_F(LobbyFrameTest, LogoOpensAboutOnlyFromAnIdleMainScreen) {
       {"another stage", [](MainMenuCamera& m) { m.stage = MainMenuCamera::kStageAwards; }},
   };
   MainScreen();
-  engine::PlayerPrefs::SetString("GoogleUniversalAnalytics_clientID", "support-42");
+  engine::PlayerPrefs::SetString("GoogleUniversalAnalytics_clientID", "42.1700000000");
   for (const Block& b : blocks) {
     b.apply(*lobby);
     harness.Frame();
@@ -223,7 +223,7 @@ TEST_F(LobbyFrameTest, LogoOpensAboutOnlyFromAnIdleMainScreen) {
   PressStyle("styleLogo");
   EXPECT_EQ(lobby->stage, MainMenuCamera::kStageAbout);
   EXPECT_TRUE(lobby->useGUILayout);
-  EXPECT_EQ(lobby->clientID, "support-42");
+  EXPECT_EQ(lobby->clientID, "42.1700000000");
 }
 
 TEST_F(LobbyFrameTest, EarnChipsButtonOnlyOnTheMainScreenOpensBonuses) {

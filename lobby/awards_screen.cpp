@@ -89,14 +89,18 @@ void MainMenuCamera::DrawAwards() {
   SetGuiAlpha(alpha);
   header.fontSize = Hi / 30;
   label.alignment = engine::TextAnchor::MiddleCenter;
-  // The statistics word keeps whatever size the label style was last given (its standing H / 27).
+  // The statistics word keeps whatever size the label style was last given (its standing H / 27), set
+  // smaller where it would not keep to one line of its box.
   const bool english = language == lang::English;
   const Rect words = english ? Rect(half - 0.09f * H, 2.23f * H / 8, 0.18f * H, 0.06f * H)
                              : Rect(half - 0.11f * H, 2.23f * H / 8, 0.22f * H, 0.06f * H);
-  bool toStatistics = Button(words, lang::Pick(kStatisticsButton, language), label);
+  const int standing = label.fontSize;
+  const char* statistics = lang::Pick(kStatisticsButton, language);
+  label.fontSize = FitWidth(label, statistics, words.width, standing);
+  bool toStatistics = Button(words, statistics, label);
+  label.fontSize = standing;
   const std::string serviceName = AssetScript::instance ? AssetScript::instance->gameServicesName.thisPlatform : "";
   // The name is centred in its box; a long one is set smaller so that it stays clear of the icon.
-  const int standing = label.fontSize;
   label.fontSize = FitFontSize(label, serviceName, 0.23f * H, standing, false);
   Label(Rect(half - 0.11f * H, 4.61f * H / 8, 0.3f * H, 0.06f * H), serviceName, label);
   label.fontSize = standing;

@@ -11,7 +11,7 @@ namespace {
 using Item = MainMenuCamera::ThemeCarousel::Item;
 
 // Carousel order, which is not the order of the stored values. In Japanese every status line but the
-// classic set's is drawn smaller; no current-choice word keeps its caret in Chinese or Japanese.
+// classic set's is drawn smaller.
 const Item kChipSets[] = {
     {&MainMenuCamera::styleChipClassic, &MainMenuCamera::alphaChipClassic, 0, "ThemeThumbnails/themeClassicChips",
      {"Klasik pullar.", "Classic chips.", "Fichas clásicas.", "Fichas clássicas.", "Jetons classiques.",

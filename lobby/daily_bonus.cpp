@@ -70,9 +70,9 @@ struct DailyWords {
 };
 const std::array<DailyWords, 8> kWords = {{
     {"Bugün Cuma!",
-     {"<color=lime>", "*</color>'lik Özel Bonusun Hesabına Yüklendi!"},
-     {"<color=lime>", " *</color>'lik Cuma Bonusun Hesabına Yüklendi!"},
-     {LevelText::AmountThenLevel, "<color=lime>", " *</color>'lik ", ". Seviye Günlük Bonusun Hesabına Yüklendi!"},
+     {"<color=lime>", "₺</color>'lik Özel Bonusun Hesabına Yüklendi!"},
+     {"<color=lime>", " ₺</color>'lik Cuma Bonusun Hesabına Yüklendi!"},
+     {LevelText::AmountThenLevel, "<color=lime>", " ₺</color>'lik ", ". Seviye Günlük Bonusun Hesabına Yüklendi!"},
      "TOPLA", "REDDET",
      "Diğer oyunlarımızı <b>indirerek</b>\n<color=lime><b>bonuslarını katla!</b></color>"},
     {"It's Friday!",

@@ -42,7 +42,7 @@ const Item kDecks[] = {
     {&MainMenuCamera::styleCardLUX, &MainMenuCamera::alphaCardLUX, 2, "ThemeThumbnails/themeLUXCards",
      {"Özel LUX destesi.", "LUX by " ARTIST_L ".", "LUX por " ARTIST_L ".", "LUX por " ARTIST_L ".",
       "LUX par " ARTIST_L ".", "LUX от " ARTIST_L ".", "LUX通过" ARTIST_L "。", ARTIST_L "によるLUX"},
-     27, 35, true},
+     27, 35},
     {&MainMenuCamera::styleCardCMYK, &MainMenuCamera::alphaCardCMYK, 3, "ThemeThumbnails/themeCMYKCards",
      {"Özel CMYK destesi.", "CMYK by " ARTIST_C ".", "CMYK por " ARTIST_C ".", "CMYK por " ARTIST_C ".",
       "CMYK par " ARTIST_C ".", "CMYK на " ARTIST_C ".", "CMYK通过" ARTIST_C "。", ARTIST_C "によるCMYK"},

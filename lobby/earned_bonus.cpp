@@ -29,7 +29,7 @@ struct EarnedText {
   const char* tail;
 };
 const std::array<EarnedText, 8> kEarnedTexts = {{
-    {"Tebrikler!\n<color=lime>", " *</color> kazandın!\nBakiye: ", " *"},
+    {"Tebrikler!\n<color=lime>", " ₺</color> kazandın!\nBakiye: ", " ₺"},
     {"You earned <color=lime>$", "!</color>\nBalance: $", ""},
     {"¡Felicidades!\nTe ganaste<color=lime> $", ".</color>\nTu Saldo: $", ""},
     {"Parabéns!\nGanhou<color=lime> $", "!</color>\nSaldo: $", ""},

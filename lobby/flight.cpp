@@ -113,7 +113,7 @@ void MainMenuCamera::DrawTipOfTheDay() {
   earnChipLabel->fontStyle = engine::FontStyle::Normal;
   engine::GUI::color = engine::Color::white();   // the tip does not fade in
   earnChipLabel->wordWrap = true;   // a tip takes several lines of its width
-  Label(engine::Rect(w / 2 - H(0.24f), H(0.36f) + H(0.25f) * 0.625f, H(0.48f), 0), "^ " + tips[TipOfTheDay()],
+  Label(engine::Rect(w / 2 - H(0.24f), H(0.36f) + H(0.25f) * 0.625f, H(0.48f), 0), kPointerMark + tips[TipOfTheDay()],
         *earnChipLabel);
   earnChipLabel->wordWrap = false;
   SetGuiAlpha(alpha);

@@ -74,7 +74,7 @@ class MainMenuCamera : public engine::Behaviour {
   float alphaQuit = 0;
   int screenHeight = 0, screenWidth = 0;   // H and W, taken once at scene start
   int language = 1;                    // UI language index
-  std::string moneyUnit = "$";         // "$", "*" in Turkish
+  std::string moneyUnit = "$";         // "$", "₺" in Turkish
   int gameStartCount = 0;              // stored "GameStartCount" at scene start
   int currentLevel = 1;                // player level (stored "Level" from scene start)
   int currentCash = 0;                 // the balance every label shows: stored "Cash" at the start and after each StoreCash
@@ -418,6 +418,7 @@ class MainMenuCamera : public engine::Behaviour {
   void DrawHowToPlay();
   void DrawAbout();
   void DrawStatisticsReset();
+  void DrawResetQuestion(const engine::Rect& at);   // the reset question in its box, fitted to it
   void DrawAwards();
   void DrawBonuses();
   void DrawFeltCarousel();

@@ -191,9 +191,13 @@ void MainMenuCamera::DrawCountdownButton(float wc) {
   engine::GUIUtility::ScaleAroundPivot({scale, scale}, {static_cast<float>(screenWidth) / 2, static_cast<float>(screenHeight * 45 / 240)});
   styleRedButton->padding.top = engine::Mathf::RoundToInt(H(0.038f));
   SetGuiAlpha(std::pow(alpha, 10.0f));
-  const std::string caption = "<size=" + engine::Culture::FloatToString(H(0.025f)) + ">" + spinBonusCountdown + "</size>";
   const float eighth = static_cast<float>(screenHeight / 8);
-  if (Button(Rect(eighth + wc, H(0.14375f), eighth, H(0.0875f)), caption, *styleRedButton)) {
+  // The time left keeps off the button's rim, set smaller where its digits would reach it.
+  auto caption = [&](int size) { return "<size=" + std::to_string(size) + ">" + spinBonusCountdown + "</size>"; };
+  const int size = LargestFitting(engine::Mathf::RoundToInt(H(0.025f)), eighth - 2 * H(0.008f), [&](int s) {
+    return styleRedButton->CalcSize(engine::GUIContent(caption(s))).x - static_cast<float>(styleRedButton->padding.horizontal());
+  });
+  if (Button(Rect(eighth + wc, H(0.14375f), eighth, H(0.0875f)), caption(size), *styleRedButton)) {
     Click();
     std::string message = lang::Pick(kCountdownMessage, language);
     message.replace(message.find("{c}"), 3, spinBonusCountdown);
@@ -220,10 +224,7 @@ void MainMenuCamera::DrawChipCentre(float wc, float off) {
   SetGuiColor(tint, alpha / 5);
   earnChipLabel->alignment = engine::TextAnchor::MiddleCenter;
   const std::string big = "<size=" + engine::Culture::FloatToString(f / 0.2f) + ">";
-  if (language == lang::Turkish)
-    Label(Rect(0.5125f * static_cast<float>(screenWidth), H(0.34375f) + off, 0, 0), big + "*</size>", *earnChipLabel);
-  else
-    Label(Rect(centre.x, centre.y, 0, 0), big + "<b>$</b></size>", *earnChipLabel);
+  Label(Rect(centre.x, centre.y, 0, 0), big + "<b>" + moneyUnit + "</b></size>", *earnChipLabel);
   SetGuiColor(tint, alpha);
   const float jump = spinBonusFactor * spinBonusFactor;
   engine::GUIUtility::ScaleAroundPivot({jump, jump}, centre);

@@ -92,6 +92,20 @@ void MainMenuCamera::ResetStatistics() {
   GetGraphReady();
 }
 
+// The question keeps off its box's frame with the bonus messages' inner margin, set smaller where its
+// lines would not fit the box.
+void MainMenuCamera::DrawResetQuestion(const Rect& at) {
+  engine::GUIStyle& box = *styleInsuranceBox;
+  const engine::RectOffset standingPadding = box.padding;
+  const int standingSize = box.fontSize;
+  const char* question = lang::Pick(kQuestion, language);
+  box.padding = MessagePadding();
+  box.fontSize = FitHeight(box, question, at.width, at.height, standingSize);
+  Box(at, question, box);
+  box.fontSize = standingSize;
+  box.padding = standingPadding;
+}
+
 void MainMenuCamera::DrawStatisticsReset() {
   const float H = static_cast<float>(screenHeight), W = static_cast<float>(screenWidth);
   const float scale = DataScript::scaleFactor * 0.95f;
@@ -101,7 +115,7 @@ void MainMenuCamera::DrawStatisticsReset() {
 
   engine::GUIStyle& box = *styleInsuranceBox;
   box.alignment = engine::TextAnchor::MiddleCenter;
-  Box(Rect(0.1f * W, 2.5f * H / 8, 0.8f * W, 1.2f * H / 8), lang::Pick(kQuestion, language), box);
+  DrawResetQuestion(Rect(0.1f * W, 2.5f * H / 8, 0.8f * W, 1.2f * H / 8));
 
   struct Option {
     const lang::Eight& text;

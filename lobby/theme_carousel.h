@@ -16,7 +16,6 @@ struct MainMenuCamera::ThemeCarousel {
     lang::Eight name;                  // the name line under the status word
     int fontDivisor = 27;              // the status line is drawn at H / fontDivisor ...
     int japaneseFontDivisor = 27;      // ... and at H / japaneseFontDivisor in Japanese
-    bool caretInChineseAndJapanese = false;   // the current-choice word keeps its caret in Chinese and Japanese
   };
   int first;                           // the carousel position of items[0]
   std::span<const Item> items;

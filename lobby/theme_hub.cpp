@@ -27,19 +27,10 @@ const lang::Eight kChipWord = {"Pullar", "Chips", "Fichas", "Fichas", "Jetons", 
 
 namespace {
 
-// The status word above an item's name: the current choice, or any other item.
-const lang::Eight kChosenWord = {
-    "<color=lime>^ SEÇİLDİ</color>\n",      "<color=lime>^ SELECTED</color>\n",
-    "<color=lime>^ SELECCIONADO</color>\n", "<color=lime>^ SELECIONADO</color>\n",
-    "<color=lime>^ SÉLÉCTIONNÉ</color>\n",  "<color=lime>^ ВЫБРАНО</color>\n",
-    "<color=lime>^ 挑选出来的</color>\n",    "<color=lime>^ 選択済</color>\n",
-};
-const lang::Eight kOtherWord = {
-    "<color=lime>UYGUN</color>\n",      "<color=lime>AVAILABLE</color>\n", "<color=lime>DISPONIBLE</color>\n",
-    "<color=lime>DISPONÍVEL</color>\n", "<color=lime>DISPONIBLE</color>\n", "<color=lime>ДОСТУПНО</color>\n",
-    "<color=lime>可用</color>\n",        "<color=lime>入手可能</color>\n",
-};
-constexpr char kCaret[] = "^ ";
+// The status word above an item's name: the current choice, after the pointer mark, or any other item.
+const lang::Eight kChosenWord = {"SEÇİLDİ",     "SELECTED", "SELECCIONADO", "SELECIONADO",
+                                 "SÉLÉCTIONNÉ", "ВЫБРАНО",  "挑选出来的",      "選択済"};
+const lang::Eight kOtherWord = {"UYGUN", "AVAILABLE", "DISPONIBLE", "DISPONÍVEL", "DISPONIBLE", "ДОСТУПНО", "可用", "入手可能"};
 
 // n eighths of H. A whole n takes the whole-number product n H / 8, as every layout factor of whole
 // eighths does; a fractional one is scaled as it is.
@@ -49,10 +40,9 @@ float Eighths(float n, int H) {
 }
 
 std::string StatusLine(bool chosen, const MainMenuCamera::ThemeCarousel::Item& item, int language) {
-  std::string word = lang::Pick(chosen ? kChosenWord : kOtherWord, language);
-  const bool cjk = language == lang::Chinese || language == lang::Japanese;
-  if (chosen && cjk && !item.caretInChineseAndJapanese) word.erase(word.find(kCaret), std::size(kCaret) - 1);
-  return word + lang::Pick(item.name, language);
+  const std::string word =
+      chosen ? std::string(kPointerMark) + lang::Pick(kChosenWord, language) : lang::Pick(kOtherWord, language);
+  return "<color=lime>" + word + "</color>\n" + lang::Pick(item.name, language);
 }
 
 const MainMenuCamera::ThemeCarousel& CarouselOfKind(int i) {
@@ -194,11 +184,11 @@ void MainMenuCamera::DrawCarousel(const ThemeCarousel& carousel) {
       Click();
       carousel.Choose(*this, item.value);
     }
+    // The status line is set smaller where a narrow screen could not hold it.
     const int divisor = language == lang::Japanese ? item.japaneseFontDivisor : item.fontDivisor;
-    label.fontSize = Hi / divisor;
-    const bool chosen = carousel.Current(*this) == item.value;
-    Label(Rect(mid + Eighths(2.5f * kf, Hi) - themeLerp * (2.5f / 8) * H, 5.3f / 8 * H, 0, 0),
-          StatusLine(chosen, item, language), label);
+    const std::string status = StatusLine(carousel.Current(*this) == item.value, item, language);
+    label.fontSize = FitWidth(label, status, 0.96f * W, Hi / divisor);
+    Label(Rect(mid + Eighths(2.5f * kf, Hi) - themeLerp * (2.5f / 8) * H, 5.3f / 8 * H, 0, 0), status, label);
     label.fontSize = Hi / 27;
   }
   label.alignment = engine::TextAnchor::MiddleLeft;

@@ -123,7 +123,7 @@ class Deck : public engine::Behaviour {
   engine::Vector3 chipScreenPositionPlayer, chipScreenPositionTie, chipScreenPositionBanker,
       chipScreenPositionPairPlayer, chipScreenPositionPairBanker;   // the bet spots on screen (y up)
   int language = 0;                   // UI language index 0..7
-  std::string moneyUnit = "$";        // "*" in Turkish
+  std::string moneyUnit = "$";        // "₺" in Turkish
   std::string pitchLabel;             // the word on the deal button
   std::string bonusText;              // the video bonus invitation
   std::vector<std::string> tips = std::vector<std::string>(17);   // tips of the day in the UI language

@@ -54,7 +54,7 @@ const EightLevelTexts kLevelUp = {{
 }};
 
 const EightLevelTexts kLevelBonus = {{
-    {"", ". Seviye <b>Bonusu:</b> <color=#fdd017ff>", " *</color>"},
+    {"", ". Seviye <b>Bonusu:</b> <color=#fdd017ff>", " ₺</color>"},
     {"Level ", " <b>Bonus:</b> <color=#fdd017ff>$", "</color>"},
     {"<b>Bono</b> de Nivel ", ": <color=#fdd017ff>$", "</color>"},
     {"<b>Bónus</b> do Nível ", ": <color=#fdd017ff>$", "</color>"},
@@ -66,7 +66,7 @@ const EightLevelTexts kLevelBonus = {{
 
 // The Chinese and Japanese restart texts carry no level number (their `before` marks it: nullptr).
 const EightLevelTexts kRestartBonus = {{
-    {"", ". Seviye Bonus: <color=#fdd017ff>", "*</color>"},
+    {"", ". Seviye Bonus: <color=#fdd017ff>", "₺</color>"},
     {"Level ", " Bonus: <color=#fdd017ff>$", "</color>"},
     {"Bono de Nivel ", ": <color=#fdd017ff>$", "</color>"},
     {"Bónus do Nível ", ": <color=#fdd017ff>$", "</color>"},

@@ -25,7 +25,7 @@ std::string FormatNumber(int64_t x, int language) {
   return engine::Culture::FormatF1(v / 1000000000.0f) + (turkish ? "Mr" : "B");
 }
 
-std::string MoneyUnit(int language) { return language == lang::Turkish ? "*" : "$"; }
+std::string MoneyUnit(int language) { return language == lang::Turkish ? "₺" : "$"; }
 
 bool SignAfterAmount(int language) { return language == lang::Turkish; }
 

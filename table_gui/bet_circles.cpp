@@ -8,9 +8,10 @@
 
 #include "engine/culture/culture.h"
 #include "engine/gui/gui.h"
+#include "shell/gui_helpers.h"
 #include "table/deck.h"
+#include "table/money_text.h"
 #include "table_gui/table_gui_layers.h"
-#include "table_gui/text_fit.h"
 
 namespace table_gui {
 
@@ -82,7 +83,8 @@ float AmountCentreX(const Deck& d, int spot) {
 }
 
 std::string AmountText(const Deck& d, int spot) {
-  const std::string unit = "<size=" + std::to_string(d.screenHeight / 45) + (d.language == 0 ? ">* </size>" : ">$</size>");
+  const std::string sign = money::MoneyUnit(d.language) + (d.language == 0 ? " " : "");   // the Turkish sign keeps a space
+  const std::string unit = "<size=" + std::to_string(d.screenHeight / 45) + ">" + sign + "</size>";
   return unit + engine::Culture::FormatN0(d.SpotBet(spot));
 }
 

@@ -10,11 +10,11 @@
 #include "engine/loop/loop.h"
 #include "engine/time/time.h"
 #include "shell/data_script.h"
+#include "shell/gui_helpers.h"
 #include "table/deck.h"
 #include "table/money_text.h"
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
-#include "table_gui/text_fit.h"
 
 namespace table_gui {
 

@@ -14,6 +14,7 @@
 #include "engine/time/time.h"
 #include "shell/data_script.h"
 #include "shell/ease.h"
+#include "shell/gui_helpers.h"
 #include "shell/stored_settings.h"
 #include "table/deck.h"
 #include "table/deck_texts.h"
@@ -22,7 +23,6 @@
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
 #include "table_gui/table_gui_layers.h"
-#include "table_gui/text_fit.h"
 
 namespace table_gui {
 

@@ -9,13 +9,13 @@
 #include "engine/render/render.h"
 #include "engine/store/store.h"
 #include "shell/data_script.h"
+#include "shell/gui_helpers.h"
 #include "shell/stored_settings.h"
 #include "table/bet_glow.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
 #include "table/table_labels.h"
 #include "table_gui/table_gui_layers.h"
-#include "table_gui/text_fit.h"
 
 namespace table_gui {
 
@@ -202,7 +202,7 @@ void DrawTipOfTheDay(Deck& d) {
   SetGuiAlpha(d.alphaTip);
   const int tip = TipIndex();
   const std::string& text = tip < static_cast<int>(d.tips.size()) ? d.tips[tip] : std::string();
-  engine::GUI::Label({half - 0.24f * h, 0.36f * h + 0.25f * h * 0.625f, 0.48f * h, 0}, "^ " + text, label);
+  engine::GUI::Label({half - 0.24f * h, 0.36f * h + 0.25f * h * 0.625f, 0.48f * h, 0}, kPointerMark + text, label);
   label.fontSize = d.screenHeight / 15;
   label.wordWrap = false;
   d.ResetScale();

@@ -8,12 +8,12 @@
 #include "engine/gui/gui.h"
 #include "engine/store/store.h"
 #include "engine/time/time.h"
+#include "shell/gui_helpers.h"
 #include "shell/stored_settings.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
-#include "table_gui/text_fit.h"
 
 namespace table_gui {
 

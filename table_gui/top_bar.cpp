@@ -6,11 +6,11 @@
 #include "engine/culture/culture.h"
 #include "engine/gui/gui.h"
 #include "engine/store/store.h"
+#include "shell/gui_helpers.h"
 #include "shell/stored_settings.h"
 #include "table/deck.h"
 #include "table/table_keys.h"
 #include "table_gui/table_gui_layers.h"
-#include "table_gui/text_fit.h"
 
 namespace table_gui {
 

@@ -207,13 +207,13 @@ TEST_F(BonusesScreenTest, TheBackButtonReturnsToTheMainScreen) {
   EXPECT_LT(lobby->alpha, 0.2f);
 }
 
-TEST_F(BonusesScreenTest, TurkishAmountsPutTheStarAfterTheNumber) {
+TEST_F(BonusesScreenTest, TurkishAmountsPutTheLiraSignAfterTheNumber) {
   SetInt(shell_keys::Language, lang::Turkish);
   OpenScreen();
   lobby->language = lang::Turkish;
   harness.Frame();
   EXPECT_NE(Text("Bonuslar"), nullptr);
-  EXPECT_NE(Text("+" + money::FormatNumber(5000, 0) + " *"), nullptr);
+  EXPECT_NE(Text("+" + money::FormatNumber(5000, 0) + " ₺"), nullptr);
 }
 
 }  // namespace

@@ -173,15 +173,15 @@ TEST_F(EarnedBonusTest, TheRainAndSunburstWaitBehindEveryEarlierPopupOfTheChain)
   }
 }
 
-TEST_F(EarnedBonusTest, TurkishWritesTheStarAfterBothNumbersAndNoDollar) {
+TEST_F(EarnedBonusTest, TurkishWritesTheLiraSignAfterBothNumbersAndNoDollar) {
   lobby->language = lang::Turkish;
   lobby->GiveBonus(MainMenuCamera::Bonus::Video, 500);
   harness.Frames(2);
   const engine::DrawItem* text = Text("kazandın");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->plainText.find('$'), std::string::npos) << text->plainText;
-  EXPECT_NE(text->plainText.find(money::FormatNumber(5000, lobby->language) + " * kazandın"), std::string::npos) << text->plainText;
-  EXPECT_NE(text->plainText.find("Bakiye: " + money::FormatNumber(6000, lobby->language) + " *"), std::string::npos) << text->plainText;
+  EXPECT_NE(text->plainText.find(money::FormatNumber(5000, lobby->language) + " ₺ kazandın"), std::string::npos) << text->plainText;
+  EXPECT_NE(text->plainText.find("Bakiye: " + money::FormatNumber(6000, lobby->language) + " ₺"), std::string::npos) << text->plainText;
 }
 
 TEST_F(EarnedBonusTest, TheEnglishAndSpanishTextsPutTheDollarBeforeBothNumbers) {

@@ -121,7 +121,7 @@ TEST_F(FlightTest, ALaterVisitOfTheFirstLaunchShowsTheTipAndNoShuffle) {
   Settle();
   PressStyle("stylePlay");
   harness.Frame();
-  EXPECT_TRUE(Drawn("You can keep track of the recent outcomes by hitting the 'Menu' button at the top-left"));
+  EXPECT_TRUE(Drawn("▸ You can keep track of the recent outcomes by hitting the 'Menu' button at the top-left"));
   EXPECT_TRUE(Drawn("SHUFFLING CARDS..."));
   EXPECT_FALSE(Drawn("Learning Mode?"));
   EXPECT_EQ(ShuffleSound(), nullptr);
@@ -136,7 +136,7 @@ TEST_F(FlightTest, ALaterLaunchShufflesAtThePressAndAnOutOfRangeTipReadsTheFirst
   ASSERT_NE(ShuffleSound(), nullptr);
   EXPECT_TRUE(ShuffleSound()->GetComponent<AudioSource>()->isPlaying());
   harness.Frame();
-  EXPECT_TRUE(Drawn("The house advantage on the banker bet is the lowest"));
+  EXPECT_TRUE(Drawn("▸ The house advantage on the banker bet is the lowest"));
   EXPECT_EQ(IntOf("TipOfTheDay"), 40) << "the stored value is left as it is";
 }
 

@@ -218,7 +218,7 @@ TEST_F(LobbyStartUpTest, CaptionsPicturesAndMoneySignFollowTheLanguage) {
     const char *award, *shop, *like, *unit, *logo, *glow;
   } cases[] = {
       {1, "A<size=36>WARDS</size>", "S<size=36>HOP</size>", "Like!", "$", "logoEng", "glowEng"},
-      {0, "ÖDÜLLER", "DÜKKAN", "Beğen!", "*", "logoTur", "glowTur"},
+      {0, "ÖDÜLLER", "DÜKKAN", "Beğen!", "₺", "logoTur", "glowTur"},
       {3, "PRÉMIOS", "LOJA", "Curtir!", "$", "logoEng", "glowEng"},   // Portuguese shows the English logo
       {7, "受賞暦", "ショップ", "いいね！", "$", "logoJp", "glowJp"},
   };

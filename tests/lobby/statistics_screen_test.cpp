@@ -49,7 +49,7 @@ TEST_F(StatisticsScreenTest, RatiosAndAmounts) {
       {1, -2, 1000, 3, 1, 0, "$0", "%0", "%0", "$0"},
       {1, 3, 10, 2, 2, 5, "$3", "%66", "%66", "$5"},                   // whole-number division truncates
       {1, 100, 5, 30000000, 0, 0, "$0", "%30000000", "%0", "$0"},     // no 32-bit overflow of the percentage
-      {0, 4, 1000000, 3, 1, 123456, "*250,000", "%75", "%25", "*123,456"},   // Turkish writes money in full
+      {0, 4, 1000000, 3, 1, 123456, "₺250,000", "%75", "%25", "₺123,456"},   // Turkish writes money in full
   };
   const char* average[2] = {"Ortalama Bahsin", "Average Bet"};
   const char* won[2] = {"Kazanan Bahis/El", "Bets Won / Round"};
@@ -62,7 +62,7 @@ TEST_F(StatisticsScreenTest, RatiosAndAmounts) {
     Store("TotalNatural", c.totalNatural);
     Store("HighestCash", c.highestCash);
     lobby->language = c.language;
-    lobby->moneyUnit = c.language == lang::Turkish ? "*" : "$";
+    lobby->moneyUnit = c.language == lang::Turkish ? "₺" : "$";
     Show(MainMenuCamera::kStageStatistics);
     EXPECT_EQ(Cell(average[c.language]), c.average) << c.totalRound;
     EXPECT_EQ(Cell(won[c.language]), c.wonPerRound) << c.totalRound;

@@ -125,7 +125,7 @@ TEST_F(ThemesTest, ChoosingAFeltReskinsTheKeptFeltAndLabelsAtOnce) {
       EXPECT_EQ(SpriteOf(circle), SpriteOf(labels->betCirclePlayer)) << "one picture for all five circles";
     EXPECT_EQ(SpriteOf(labels->playerString), Sheet(c.sheet, 3));
     EXPECT_EQ(SpriteOf(labels->cardLine), Sheet(c.sheet, 5));
-    EXPECT_EQ(StatusLine().rfind("<color=lime>^ SELECTED</color>\n", 0), 0u) << StatusLine();
+    EXPECT_EQ(StatusLine().rfind("<color=lime>▸ SELECTED</color>\n", 0), 0u) << StatusLine();
   }
 }
 
@@ -139,7 +139,7 @@ TEST_F(ThemesTest, ChoosingTheItemInUseAgainClicksAndAppliesItAgain) {
     SCOPED_TRACE(c.picture);
     OpenCarousel(c.picture);
     RestOn(c.position);
-    ASSERT_EQ(StatusLine().rfind("<color=lime>^ SELECTED</color>\n", 0), 0u) << StatusLine();
+    ASSERT_EQ(StatusLine().rfind("<color=lime>▸ SELECTED</color>\n", 0), 0u) << StatusLine();
     const bool felt = c.key == std::string("Theme");
     if (felt) engine::FindWithTag("tallowin3")->GetComponent<engine::SpriteRenderer>()->sprite = nullptr;
     lobby->buttonSound->Stop();
@@ -186,7 +186,7 @@ TEST_F(ThemesTest, TheFeltCarouselOpensOnAzureWhateverIsInUse) {
   EXPECT_EQ(StatusLine(), "<color=lime>AVAILABLE</color>\nThe relaxing azure rug.");
   EXPECT_EQ(StatusFontSize(), 1280 / 27);
   RestOn(1);
-  EXPECT_EQ(StatusLine(), "<color=lime>^ SELECTED</color>\nClassic green rug.");
+  EXPECT_EQ(StatusLine(), "<color=lime>▸ SELECTED</color>\nClassic green rug.");
   EXPECT_EQ(StatusFontSize(), 1280 / 30) << "the classic felt's line is smaller in every language";
 }
 
@@ -195,23 +195,23 @@ TEST_F(ThemesTest, DecksStoreTheirOwnValueNotTheirPosition) {
       {1, 8, "Casino grade deck."}, {12, 1, "The dark deck."}, {7, 2, "LUX by "}, {0, 0, "The classic deck."},
   };
   OpenCarousel("styleDeck");
-  EXPECT_EQ(StatusLine(), "<color=lime>^ SELECTED</color>\nThe classic deck.") << "no design stored: Classic";
+  EXPECT_EQ(StatusLine(), "<color=lime>▸ SELECTED</color>\nThe classic deck.") << "no design stored: Classic";
   for (const Case& c : cases) {
     RestOn(c.position);
     EXPECT_NE(StatusLine().find("AVAILABLE"), std::string::npos) << c.line;
     PressStyle("styleThemeButton");
     EXPECT_EQ(Stored("CardTheme"), c.stored) << c.line;
-    EXPECT_NE(StatusLine().find(std::string("^ SELECTED</color>\n") + c.line), std::string::npos) << StatusLine();
+    EXPECT_NE(StatusLine().find(std::string("▸ SELECTED</color>\n") + c.line), std::string::npos) << StatusLine();
   }
 }
 
 TEST_F(ThemesTest, ChipSetsStoreTheirOwnValue) {
   OpenCarousel("offerButton");
-  EXPECT_EQ(StatusLine(), "<color=lime>^ SELECTED</color>\nClassic chips.");
+  EXPECT_EQ(StatusLine(), "<color=lime>▸ SELECTED</color>\nClassic chips.");
   RestOn(11);
   PressStyle("styleThemeButton");
   EXPECT_EQ(Stored("ChipTheme"), 1);
-  EXPECT_EQ(StatusLine(), "<color=lime>^ SELECTED</color>\nDark chips.");
+  EXPECT_EQ(StatusLine(), "<color=lime>▸ SELECTED</color>\nDark chips.");
   RestOn(6);
   EXPECT_EQ(StatusLine(), "<color=lime>AVAILABLE</color>\nClassic chips.");
   EXPECT_EQ(Stored("CardTheme"), 0) << "nothing else is stored";
@@ -221,7 +221,7 @@ TEST_F(ThemesTest, ChipSetsStoreTheirOwnValue) {
 TEST_F(ThemesTest, AStoredDesignOutsideItsValuesMarksTheOneTheTableUses) {
   Store("CardTheme", 40);
   OpenCarousel("styleDeck");
-  EXPECT_EQ(StatusLine(), "<color=lime>^ SELECTED</color>\nThe classic deck.");
+  EXPECT_EQ(StatusLine(), "<color=lime>▸ SELECTED</color>\nThe classic deck.");
   RestOn(5);
   PressStyle("styleThemeButton");
   EXPECT_EQ(Stored("CardTheme"), 10);
@@ -260,14 +260,14 @@ TEST_F(ThemesTest, ArrowsShowOnlyWhereThereIsMore) {
 
 TEST_F(ThemesTest, StatusLinesInChineseAndJapanese) {
   struct Case { int language; const char* picture; float position; int stored; const char* line; int divisor; } cases[] = {
-      {6, "styleRug", 0, 1, "<color=lime>^ 挑选出来的</color>\n轻松的天蓝色赌桌。", 27},
-      {7, "styleRug", 3, 4, "<color=lime>^ 選択済</color>\n可愛らしいバラ色のラグ", 35},
-      {7, "styleRug", 1, 0, "<color=lime>^ 選択済</color>\nクラシックグリーンラグ", 30},
-      {6, "styleDeck", 7, 2, "<color=lime>^ 挑选出来的</color>\nLUX通过", 27},
-      {7, "styleDeck", 5, 10, "<color=lime>選択済</color>\n陰カード", 27},
-      {7, "styleDeck", 6, 7, "<color=lime>選択済</color>\nミニマリストのカード", 35},
-      {6, "offerButton", 6, 0, "<color=lime>挑选出来的</color>\n经典的筹码。", 27},
-      {7, "offerButton", 7, 2, "<color=lime>選択済</color>\nレガシー·チップ", 35},
+      {6, "styleRug", 0, 1, "<color=lime>▸ 挑选出来的</color>\n轻松的天蓝色赌桌。", 27},
+      {7, "styleRug", 3, 4, "<color=lime>▸ 選択済</color>\n可愛らしいバラ色のラグ", 35},
+      {7, "styleRug", 1, 0, "<color=lime>▸ 選択済</color>\nクラシックグリーンラグ", 30},
+      {6, "styleDeck", 7, 2, "<color=lime>▸ 挑选出来的</color>\nLUX通过", 27},
+      {7, "styleDeck", 5, 10, "<color=lime>▸ 選択済</color>\n陰カード", 27},
+      {7, "styleDeck", 6, 7, "<color=lime>▸ 選択済</color>\nミニマリストのカード", 35},
+      {6, "offerButton", 6, 0, "<color=lime>▸ 挑选出来的</color>\n经典的筹码。", 27},
+      {7, "offerButton", 7, 2, "<color=lime>▸ 選択済</color>\nレガシー·チップ", 35},
   };
   for (const Case& c : cases) {
     lobby->language = c.language;

@@ -117,7 +117,7 @@ TEST_F(StartupTest, MoneyLabelShrinksByDigit) {
 TEST_F(StartupTest, TextsOfTheLanguage) {
   Store(keys::Language, lang::Turkish);
   StartTable();
-  EXPECT_EQ(deck->moneyUnit, "*");
+  EXPECT_EQ(deck->moneyUnit, "₺");
   EXPECT_EQ(deck->pitchLabel, "DAĞIT");
   EXPECT_EQ(deck->tips[15], deck->tips[3]);   // Turkish repeats the history tip
   EXPECT_NE(deck->tips[0], deck->tips[1]);

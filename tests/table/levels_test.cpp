@@ -204,7 +204,7 @@ TEST_F(LevelsTest, LevelOneNeverPaysEvenBeforeTheLobbyWroteTheHighestLevel) {
 }
 
 TEST_F(LevelsTest, RestartTextInEveryLanguage) {
-  // The words before the amount, and the amount's sign: Turkish writes "*" after it, the others "$" before.
+  // The words before the amount, and the amount's sign: Turkish writes the lira sign after it, the others "$" before.
   const char* heads[8] = {"2. Seviye Bonus: <color=#fdd017ff>", "Level 2 Bonus: <color=#fdd017ff>$",
                           "Bono de Nivel 2: <color=#fdd017ff>$", "Bónus do Nível 2: <color=#fdd017ff>$",
                           "Bonus Niveau 2: <color=#fdd017ff>$", "Бонус Уровня 2: <color=#fdd017ff>$",
@@ -217,7 +217,7 @@ TEST_F(LevelsTest, RestartTextInEveryLanguage) {
     deck->language = language;
     deck->Restart();
     std::string amount = deck->FormatNumber(2000);   // the money text of the language and the device's culture
-    EXPECT_EQ(deck->levelOnScreenLabel, heads[language] + amount + (language == lang::Turkish ? "*</color>" : "</color>"));
+    EXPECT_EQ(deck->levelOnScreenLabel, heads[language] + amount + (language == lang::Turkish ? "₺</color>" : "</color>"));
   }
 }
 

@@ -56,7 +56,7 @@ TEST_F(BannersTest, PaidAmountCarriesTheLanguagesSign) {
     Store(keys::Language, c.language);
     PlayTo({"2", "8", "3", "king"}, {{Deck::Banker, 1000}});
     ASSERT_NE(Style("stylePrize"), nullptr);
-    EXPECT_EQ(Style("stylePrize")->plainText, c.after ? deck->prize + " *" : "$" + deck->prize);
+    EXPECT_EQ(Style("stylePrize")->plainText, c.after ? deck->prize + " ₺" : "$" + deck->prize);
     harness.reset();
     SetUp();
   }

@@ -134,7 +134,7 @@ TEST_F(BetCirclesTest, LearningBubbleAtTheDealOnlyInTheFirstThreeRounds) {
 }
 
 TEST_F(BetCirclesTest, AmountsCarryTheMoneySignOfTheLanguage) {
-  struct Case { int language; std::string text; } cases[] = {{1, "$1,500"}, {0, "* 1,500"}, {4, "$1,500"}};
+  struct Case { int language; std::string text; } cases[] = {{1, "$1,500"}, {0, "₺ 1,500"}, {4, "$1,500"}};
   engine::Culture::SetCurrent("en-US");
   for (auto& c : cases) {
     Store(keys::Language, c.language);

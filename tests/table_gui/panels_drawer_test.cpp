@@ -183,3 +183,28 @@ TEST_F(DrawerTest, VideoInvitationKeepsAboveTheSlantedAmountInEveryLanguage) {
     }
   }
 }
+
+// In Turkish every amount of the drawer's bonus panel, the hand history and the exit screen carries the
+// lira sign, and no text shows the "*" that stood for it.
+TEST_F(DrawerTest, TurkishAmountsCarryTheLiraSign) {
+  Store(keys::Language, 0);
+  StartTable();
+  auto texts = [] {
+    std::string all;
+    for (const engine::DrawItem& item : engine::GUI::LastDisplayList().items) all += item.plainText + "\n";
+    return all;
+  };
+  OpenDrawer();
+  TapStyle("styleEarnChipsWood");
+  Frames(0.6f);
+  const int64_t reward = int64_t{deck->level} * deck->installFactor * deck->contributorFactor * 500;
+  EXPECT_NE(texts().find("+" + money::FormatNumber(reward, 0) + " ₺"), std::string::npos) << texts();
+  EXPECT_EQ(texts().find('*'), std::string::npos) << texts();
+  TapStyle("styleWoodNo");
+  deck->exitScreen = true;
+  deck->upPressed = 1;
+  deck->GetGraphReady();
+  Frames(3);
+  EXPECT_NE(texts().find("₺"), std::string::npos) << texts();
+  EXPECT_EQ(texts().find('*'), std::string::npos) << texts();
+}

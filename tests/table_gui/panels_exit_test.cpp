@@ -186,7 +186,7 @@ TEST_F(ExitTest, LanguagesWriteTheirLabelsAndMoneySigns) {
   Store(keys::Language, lang::Turkish);
   StartTable();
   OpenExit();
-  EXPECT_NE(BoxText(4).find("*0"), std::string::npos) << BoxText(4);
+  EXPECT_NE(BoxText(4).find("₺0"), std::string::npos) << BoxText(4);
   EXPECT_TRUE(Drawn(">Güncel Kasa: $") || Drawn("Güncel Kasa: $"));
 }
 

@@ -12,7 +12,7 @@
 #include "shell/data_script.h"
 #include "table_gui/panels.h"
 #include "table_gui/table_gui.h"
-#include "tests/table_gui/text_bounds.h"
+#include "tests/engine/text_bounds.h"
 #include "tests/table/table_fixture.h"
 
 using namespace table_gui;   // the tests call the table GUI's layers and panels by their own names

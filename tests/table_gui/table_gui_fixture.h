@@ -8,7 +8,7 @@
 #include "engine/gui/gui.h"
 #include "table_gui/table_gui.h"
 #include "table_gui/table_gui_layers.h"
-#include "tests/table_gui/text_bounds.h"
+#include "tests/engine/text_bounds.h"
 #include "tests/table/table_fixture.h"
 
 using namespace table_gui;   // the tests call the table GUI's layers and panels by their own names

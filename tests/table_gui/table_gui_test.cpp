@@ -4,8 +4,8 @@
 #include "engine/render/render.h"
 #include "table/bet_glow.h"
 #include "table/table_labels.h"
+#include "tests/engine/text_bounds.h"
 #include "tests/table_gui/table_gui_fixture.h"
-#include "tests/table_gui/text_bounds.h"
 
 class TableGuiPassTest : public TableGuiTest {};
 
@@ -64,7 +64,7 @@ TEST_F(TableGuiPassTest, TipOfTheDayOnTheFirstEmptyTable) {
     StartBetting(1);
     const engine::DrawItem* tip = Text(deck->tips[c.shown]);
     ASSERT_NE(tip, nullptr) << c.stored;
-    EXPECT_EQ(tip->plainText, "^ " + deck->tips[c.shown]);
+    EXPECT_EQ(tip->plainText, "▸ " + deck->tips[c.shown]);
     Frames(3);   // gone once the table has been open 3.5 s
     EXPECT_EQ(Text(deck->tips[c.shown]), nullptr);
     harness.reset();

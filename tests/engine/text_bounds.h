@@ -1,4 +1,4 @@
-// Where a drawn item's text lies on the screen, for the table GUI's layout tests.
+// Where a drawn item's text lies on the screen, for the layout tests of the table's and the lobby's GUI.
 #pragma once
 #include <algorithm>
 #include <cmath>

@@ -178,12 +178,39 @@ void DeflateBand(const uint8_t* rgba, size_t stride, bool last, Band& band) {
 
 }  // namespace
 
-bool ReadLayout(const std::vector<uint8_t>& file, int maxSide, Layout& out, std::string& why) {
+bool ReadHeader(const uint8_t* bytes, size_t size, int maxSide, Layout& out, std::string& why) {
   out = Layout{};
-  if (file.size() < sizeof kSignature || std::memcmp(file.data(), kSignature, sizeof kSignature) != 0) {
+  if (size < kHeaderBytes || std::memcmp(bytes, kSignature, sizeof kSignature) != 0) {
     why = "not a PNG file";
     return false;
   }
+  const uint8_t* chunk = bytes + sizeof kSignature;
+  if (ReadU32(chunk) != 13 || !IsType(chunk + 4, "IHDR")) {
+    why = "no header chunk first";
+    return false;
+  }
+  const uint8_t* data = chunk + 8;
+  out.width = static_cast<int>(std::min<uint32_t>(ReadU32(data), 0x7FFFFFFF));
+  out.height = static_cast<int>(std::min<uint32_t>(ReadU32(data + 4), 0x7FFFFFFF));
+  const uint8_t depth = data[8], colour = data[9];
+  if (out.width <= 0 || out.height <= 0 || out.width > maxSide || out.height > maxSide) {
+    why = "a size outside 1.." + std::to_string(maxSide);
+    return false;
+  }
+  if (depth != 8 || (colour != 2 && colour != 6)) {
+    why = "not 8-bit RGB or RGBA";
+    return false;
+  }
+  if (data[10] != 0 || data[11] != 0 || data[12] != 0) {
+    why = "interlaced or of an unknown method";
+    return false;
+  }
+  out.channels = colour == 6 ? 4 : 3;
+  return true;
+}
+
+bool ReadLayout(const std::vector<uint8_t>& file, int maxSide, Layout& out, std::string& why) {
+  if (!ReadHeader(file.data(), file.size(), maxSide, out, why)) return false;
   bool header = false, dataEnded = false;
   auto reject = [&](std::string reason) {
     why = std::move(reason);
@@ -191,18 +218,8 @@ bool ReadLayout(const std::vector<uint8_t>& file, int maxSide, Layout& out, std:
   };
   const bool whole = WalkChunks(file, [&](size_t at, size_t length) {
     const uint8_t* type = &file[at];
-    const uint8_t* data = type + 4;
-    if (!header) {
-      if (!IsType(type, "IHDR") || length != 13) return reject("no header chunk first");
+    if (!header) {   // the header chunk, read above
       header = true;
-      out.width = static_cast<int>(std::min<uint32_t>(ReadU32(data), 0x7FFFFFFF));
-      out.height = static_cast<int>(std::min<uint32_t>(ReadU32(data + 4), 0x7FFFFFFF));
-      const uint8_t depth = data[8], colour = data[9];
-      if (out.width <= 0 || out.height <= 0 || out.width > maxSide || out.height > maxSide)
-        return reject("a size outside 1.." + std::to_string(maxSide));
-      if (depth != 8 || (colour != 2 && colour != 6)) return reject("not 8-bit RGB or RGBA");
-      if (data[10] != 0 || data[11] != 0 || data[12] != 0) return reject("interlaced or of an unknown method");
-      out.channels = colour == 6 ? 4 : 3;
       return true;
     }
     if (IsType(type, "IDAT")) {

@@ -39,6 +39,15 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   return ok;
 }
 
+// The first `size` bytes of the file, or false when it is shorter or cannot be read.
+bool ReadFileStart(const std::string& path, uint8_t* out, size_t size) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  const bool ok = std::fread(out, 1, size, f) == size;
+  std::fclose(f);
+  return ok;
+}
+
 // An SDL surface's pixels as RGBA rows; null and a log line when SDL_image cannot read or convert it.
 SDL_Surface* ToRgba(SDL_Surface* loaded, const std::string& path) {
   if (!loaded) {
@@ -91,9 +100,7 @@ void RunOnWorkers(size_t count, unsigned maxThreads, const std::function<void(si
 }
 
 struct Texture::Encoded {
-  std::string path;                 // for the log
-  std::vector<uint8_t> file;        // the PNG file's bytes
-  png::Layout layout;
+  std::string path;                 // the PNG file, read when the pixels are first wanted
   std::mutex mutex;                 // one decoder at a time
   bool fastFailed = false;          // the module's decoder refused it: SDL_image decides, on the main thread
 };
@@ -162,14 +169,16 @@ bool Texture::DecodeFast() const {
   std::lock_guard lock(encoded_->mutex);
   if (!pending_.load(std::memory_order_relaxed)) return true;
   if (encoded_->fastFailed) return false;
-  std::vector<uint8_t> decoded;
+  // The file as it is now: one changed since its header was read must still have that size.
+  std::vector<uint8_t> file, decoded;
+  png::Layout layout;
   std::string error;
-  if (!png::Decode(encoded_->file, encoded_->layout, decoded, error)) {
+  if (!ReadWholeFile(encoded_->path, file) || !png::ReadLayout(file, kMaxDecodedSide, layout, error) ||
+      layout.width != width_ || layout.height != height_ || !png::Decode(file, layout, decoded, error)) {
     encoded_->fastFailed = true;
     return false;
   }
   pixels_ = std::move(decoded);
-  encoded_->file = {};
   pending_.store(false, std::memory_order_release);
   return true;
 }
@@ -179,30 +188,27 @@ void Texture::DecodeHere() const {
   std::lock_guard lock(encoded_->mutex);
   if (!pending_.load(std::memory_order_relaxed)) return;
   // What the module's decoder would not take, SDL_image reads (and names the damage of a broken file).
-  const std::vector<uint8_t>& file = encoded_->file;
-  SDL_Surface* rgba = ToRgba(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
-                             encoded_->path);
+  SDL_Surface* rgba = ToRgba(IMG_Load(encoded_->path.c_str()), encoded_->path);
   pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);   // a damaged picture stays clear
   if (rgba && rgba->w == width_ && rgba->h == height_) CopyRows(rgba, pixels_.data());
-  else if (rgba) LogWarning("render: picture " + encoded_->path + " does not have the size its header gives");
+  else if (rgba) LogWarning("render: picture " + encoded_->path + " no longer has the size its header gave");
   if (rgba) SDL_FreeSurface(rgba);
-  encoded_->file = {};
   pending_.store(false, std::memory_order_release);
 }
 
 TexturePtr LoadTextureFile(const std::string& path) {
-  std::vector<uint8_t> file;
-  png::Layout layout;
+  // Only the header is read now; the rest of the file when the pixels are first wanted.
+  uint8_t head[png::kHeaderBytes];
+  png::Layout header;
   std::string why;
-  if (!ReadWholeFile(path, file) || !png::ReadLayout(file, kMaxDecodedSide, layout, why)) return LoadWithSdlImage(path);
+  if (!ReadFileStart(path, head, sizeof head) || !png::ReadHeader(head, sizeof head, kMaxDecodedSide, header, why))
+    return LoadWithSdlImage(path);
   auto tex = std::make_shared<Texture>();
   tex->name = path;
-  tex->width_ = layout.width;
-  tex->height_ = layout.height;
+  tex->width_ = header.width;
+  tex->height_ = header.height;
   tex->encoded_ = std::make_unique<Texture::Encoded>();
   tex->encoded_->path = path;
-  tex->encoded_->file = std::move(file);
-  tex->encoded_->layout = std::move(layout);
   tex->pending_ = true;
   return tex;
 }

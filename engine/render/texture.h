@@ -41,7 +41,7 @@ class Texture {
   uint64_t backendVersion = 0;
 
  private:
-  struct Encoded;                                   // a file's bytes until they are decoded
+  struct Encoded;                                   // the file to decode the pixels from
   friend std::shared_ptr<Texture> LoadTextureFile(const std::string& path);
   friend void DecodeTextures(const std::vector<const Texture*>& textures);
   void EnsureDecoded() const {
@@ -52,13 +52,13 @@ class Texture {
   int width_ = 0, height_ = 0;
   mutable std::vector<uint8_t> pixels_;
   uint64_t version_ = 1;
-  mutable std::atomic<bool> pending_{false};        // the pixels are still in `encoded_`
+  mutable std::atomic<bool> pending_{false};        // the pixels are still in the file `encoded_` names
   std::unique_ptr<Encoded> encoded_;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
-// PNG/JPEG via SDL_image; null and a log line on failure. An 8-bit RGB or RGBA PNG is only checked
-// here (size and chunks) and decoded on its first use; one damaged past that logs then and stays clear.
+// PNG/JPEG via SDL_image; null and a log line on failure. Of an 8-bit RGB or RGBA PNG only the header is
+// read here: the file is read and decoded on its first use, and one found damaged then logs and stays clear.
 TexturePtr LoadTextureFile(const std::string& path);
 // Decodes those of these pictures that are not decoded yet, on worker threads when there are several,
 // and returns when every one has its pixels. Call on the main thread; it logs what could not be decoded.

@@ -25,8 +25,13 @@ struct Layout {
   std::vector<std::pair<size_t, size_t>> data;        // each IDAT chunk's data: offset and length in the file
 };
 
-// True when `file` is a PNG this reader decodes: a sound chunk structure, 8-bit RGB or RGBA, not
-// interlaced, no transparency colour, sides within `maxSide`. Otherwise false and why in `why`.
+constexpr size_t kHeaderBytes = 33;   // the signature and the header chunk
+
+// True when a file's first kHeaderBytes are a PNG signature and a header this reader decodes: 8-bit RGB
+// or RGBA, not interlaced, sides within `maxSide` (its size and channels in `out`). Otherwise false and
+// why in `why`.
+bool ReadHeader(const uint8_t* bytes, size_t size, int maxSide, Layout& out, std::string& why);
+// ReadHeader's test, a sound chunk structure and no transparency colour, over the whole file.
 bool ReadLayout(const std::vector<uint8_t>& file, int maxSide, Layout& out, std::string& why);
 
 // Decodes the pixels into `rgba`, sized to width x height x 4 bytes (rows from the top, R G B A). Checks

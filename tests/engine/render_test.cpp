@@ -391,10 +391,13 @@ TEST_F(RenderTest, MissingPicturesDrawNothing) {
 TEST_F(RenderTest, PicturesFromFilesAreInTheFirstFrameThatShowsThem) {
   const std::string dir = (std::filesystem::temp_directory_path() / ("corvelle_render_lazy_" + std::to_string(::getpid()))).string();
   std::filesystem::create_directories(dir);
+  struct Cleanup {   // the pictures are read when first drawn, so they stay until the end
+    std::string dir;
+    ~Cleanup() { std::filesystem::remove_all(dir); }
+  } cleanup{dir};
   ASSERT_TRUE(SaveTexturePNG(*Solid(10, 10, kRed), dir + "/red.png"));
   ASSERT_TRUE(SaveTexturePNG(*Solid(4, 4, kGreen), dir + "/green.png"));
   TexturePtr red = LoadTextureFile(dir + "/red.png"), green = LoadTextureFile(dir + "/green.png");
-  std::filesystem::remove_all(dir);
   ASSERT_TRUE(red && green);
   ASSERT_FALSE(red->decoded() || green->decoded());
   AddSprite(red, {0, 0, 0});

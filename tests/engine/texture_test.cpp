@@ -169,21 +169,33 @@ TEST_F(TextureFileTest, SavedPicturesReadBackAsTheyWereAndCopiesHoldPixels) {
 }
 
 TEST_F(TextureFileTest, DamagedFilesLogOnceAndDrawNothing) {
-  std::vector<uint8_t> png = HandMadePng(20, 10, 4, 1);
-  // A byte of the image data changed: the size is read, the pixels fail their check when first used.
+  const std::vector<uint8_t> png = HandMadePng(20, 10, 4, 1);
+  // A byte of the image data changed, or the file cut short after its header: the size is read, and the
+  // pixels fail when first used, with one line and a clear picture.
   std::vector<uint8_t> flipped = png;
   flipped[60] ^= 0x55;
-  TexturePtr damaged = LoadTextureFile(Write("flipped.png", flipped));
-  ASSERT_TRUE(damaged);
-  EXPECT_EQ(damaged->width(), 20);
-  EXPECT_TRUE(lines_.empty()) << "nothing is known to be wrong before the pixels are used";
-  EXPECT_EQ(damaged->GetPixel(3, 3), 0u) << "a damaged picture is clear";
-  EXPECT_EQ(damaged->GetPixel(19, 9), 0u);
+  for (const auto& [name, bytes] : {std::pair{"flipped.png", flipped},
+                                    std::pair{"short.png", std::vector<uint8_t>(png.begin(), png.begin() + 50)}}) {
+    lines_.clear();
+    TexturePtr damaged = LoadTextureFile(Write(name, bytes));
+    ASSERT_TRUE(damaged) << name;
+    EXPECT_EQ(damaged->width(), 20) << name;
+    EXPECT_TRUE(lines_.empty()) << name << ": nothing is known to be wrong before the pixels are used";
+    EXPECT_EQ(damaged->GetPixel(3, 3), 0u) << name << ": a damaged picture is clear";
+    EXPECT_EQ(damaged->GetPixel(19, 9), 0u) << name;
+    EXPECT_EQ(lines_.size(), 1u) << name;
+  }
+  // A file whose picture changed size after its header was read is not drawn at the new size.
+  const std::string path = Write("changed.png", HandMadePng(8, 8, 4, 1));
+  TexturePtr changed = LoadTextureFile(path);
+  Write("changed.png", HandMadePng(9, 8, 4, 1));
+  lines_.clear();
+  EXPECT_EQ(changed->GetPixel(1, 1), 0u);
   EXPECT_EQ(lines_.size(), 1u);
 
-  // Cut short, or not a PNG at all: nothing to show, as SDL_image finds.
+  // Shorter than a header, not a PNG at all, or missing: nothing to show, as SDL_image finds.
   lines_.clear();
-  EXPECT_FALSE(LoadTextureFile(Write("short.png", std::vector<uint8_t>(png.begin(), png.begin() + 50))));
+  EXPECT_FALSE(LoadTextureFile(Write("stub.png", std::vector<uint8_t>(png.begin(), png.begin() + 20))));
   EXPECT_FALSE(LoadTextureFile(Write("text.png", std::vector<uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'})));
   EXPECT_FALSE(LoadTextureFile((dir_ / "missing.png").string()));
   EXPECT_EQ(lines_.size(), 3u);

@@ -11,28 +11,29 @@ namespace {
 using Item = MainMenuCamera::ThemeCarousel::Item;
 
 // Carousel order, which is not the order of the stored values. In Japanese every status line but the
-// classic set's is drawn smaller.
+// classic set's is drawn smaller. Each item's highlight alpha is named like its style (alphaChipClassic
+// for styleChipClassic).
 const Item kChipSets[] = {
-    {&MainMenuCamera::styleChipClassic, &MainMenuCamera::alphaChipClassic, 0, "ThemeThumbnails/themeClassicChips",
+    {"styleChipClassic", 0, "ThemeThumbnails/themeClassicChips",
      {"Klasik pullar.", "Classic chips.", "Fichas clásicas.", "Fichas clássicas.", "Jetons classiques.",
       "Классические фишки.", "经典的筹码。", "クラシックチップ"}},
-    {&MainMenuCamera::styleChipLegacy, &MainMenuCamera::alphaChipLegacy, 2, "ThemeThumbnails/themeLegacyChips",
+    {"styleChipLegacy", 2, "ThemeThumbnails/themeLegacyChips",
      {"Standard pullar.", "Legacy chips.", "Fichas legado.", "Fichas legado.", "Chips de l'héritage.", "Старые чипы.",
       "传统的芯片。", "レガシー·チップ"},
      27, 35},
-    {&MainMenuCamera::styleChipStandard, &MainMenuCamera::alphaChipStandard, 5, "ThemeThumbnails/themeStandardChips",
+    {"styleChipStandard", 5, "ThemeThumbnails/themeStandardChips",
      {"Standart pullar.", "Standard chips.", "Fichas estándar.", "Fichas padrão.", "Frites standard.",
       "Стандартные фишки.", "标准芯片。", "スタンダードチップ"},
      27, 35},
-    {&MainMenuCamera::styleChipWood, &MainMenuCamera::alphaChipWood, 3, "ThemeThumbnails/themeWoodenChips",
+    {"styleChipWood", 3, "ThemeThumbnails/themeWoodenChips",
      {"Ahşap pullar.", "Wooden chips.", "Fichas de madera.", "Fichas de madeira.", "Jetons de bois.",
       "Древесная стружка.", "木屑。", "木材チップ"},
      27, 35},
-    {&MainMenuCamera::styleChipNight, &MainMenuCamera::alphaChipNight, 4, "ThemeThumbnails/themeNightChips",
+    {"styleChipNight", 4, "ThemeThumbnails/themeNightChips",
      {"Siyah pullar.", "Black chips.", "Fichas negras.", "Fichas pretas.", "Jetons noirs.", "Черные фишки.",
       "黑色的芯片。", "ブラックチップ"},
      27, 35},
-    {&MainMenuCamera::styleChipOnyx, &MainMenuCamera::alphaChipOnyx, 1, "ThemeThumbnails/themeOnyxChips",
+    {"styleChipOnyx", 1, "ThemeThumbnails/themeOnyxChips",
      {"Kara pullar.", "Dark chips.", "Fichas de ónix.", "Fichas cinzas.", "Jetons agate.", "Черные фишки.",
       "玛瑙筹码。", "オニキスチップ"},
      27, 35},
@@ -42,8 +43,13 @@ const Item kChipSets[] = {
 
 // The stored set is read in every pass: the lobby keeps no copy. A stored value outside the sets reads as
 // Classic, the set the table then draws.
+static_assert(std::size(kChipSets) == MainMenuCamera::kChipSetCount);
+
 const MainMenuCamera::ThemeCarousel kChipCarousel{
-    6, kChipSets, &theme_texts::kChipWord, [](const MainMenuCamera&) { return settings::Read(settings::kChipTheme); },
+    MainMenuCamera::kStageChips, 6, kChipSets, &theme_texts::kChipWord,
+    [](MainMenuCamera& lobby) { return std::span<MainMenuCamera::StylePtr>(lobby.styleChip); },
+    [](MainMenuCamera& lobby) { return std::span<float>(lobby.alphaChip); },
+    [](const MainMenuCamera&) { return settings::Read(settings::kChipTheme); },
     [](MainMenuCamera&, int value) { engine::PlayerPrefs::SetInt(shell_keys::ChipTheme, value); }};
 
 void MainMenuCamera::DrawChipCarousel() { DrawCarousel(kChipCarousel); }

@@ -19,25 +19,26 @@ namespace {
 
 using Item = MainMenuCamera::ThemeCarousel::Item;
 
-// Carousel order, which is not the order of the stored values: it always opens on Azure.
+// Carousel order, which is not the order of the stored values: it always opens on Azure. Each item's
+// highlight alpha is named like its style (alphaThemeAzure for styleThemeAzure).
 const Item kFelts[] = {
-    {&MainMenuCamera::styleThemeAzure, &MainMenuCamera::alphaThemeAzure, 1, "ThemeThumbnails/themeAzure",
+    {"styleThemeAzure", 1, "ThemeThumbnails/themeAzure",
      {"Gök mavisi masa.", "The relaxing azure rug.", "La relajante alfombra celeste.", "Tapete azul relaxante.",
       "Tapis azur relaxant.", "Лазурный цвет.", "轻松的天蓝色赌桌。", "リラックスできる空色のラグ"},
      27, 27},
-    {&MainMenuCamera::styleThemeClassic, &MainMenuCamera::alphaThemeClassic, 0, "ThemeThumbnails/themeClassic",
+    {"styleThemeClassic", 0, "ThemeThumbnails/themeClassic",
      {"Klasik yeşil masa.", "Classic green rug.", "Alfombra verde clásica.", "Tapete verde clássico.",
       "Tapis vert classique.", "Классический зеленый стол.", "经典的绿色赌桌。", "クラシックグリーンラグ"},
-     30, 30},
-    {&MainMenuCamera::styleThemeCrimson, &MainMenuCamera::alphaThemeCrimson, 2, "ThemeThumbnails/themeCrimson",
+     30, 30, 1},   // the only highlight that starts lit
+    {"styleThemeCrimson", 2, "ThemeThumbnails/themeCrimson",
      {"Fes rengi masa.", "The rare crimson rug.", "La rara alfombra carmesí.", "Tapete vermelho raro.",
       "Tapis pourpe rare.", "Изысканный бордовый цвет.", "罕见的深红色赌桌。", "レアなクリムゾンラグ"},
      27, 27},
-    {&MainMenuCamera::styleThemeRoseate, &MainMenuCamera::alphaThemeRoseate, 4, "ThemeThumbnails/themeRoseate",
+    {"styleThemeRoseate", 4, "ThemeThumbnails/themeRoseate",
      {"Sümbül rengi masa.", "The lovely roseate rug.", "La hermosa alfombra rosada.", "O lindo Tapete rosa.",
       "Tapis rosé adorable.", "Приятный розоватый цвет.", "可爱的粉红赌桌。", "可愛らしいバラ色のラグ"},
      27, 35},
-    {&MainMenuCamera::styleThemeOnyx, &MainMenuCamera::alphaThemeOnyx, 3, "ThemeThumbnails/themeOnyx",
+    {"styleThemeOnyx", 3, "ThemeThumbnails/themeOnyx",
      {"Kara masa.", "The dark rug.", "La alfobmra de ónix.", "O tapete de cinza.", "Tapis agate.",
       "Стол черного цвета.", "玛瑙赌桌。", "オニキスラグ"},
      27, 35},
@@ -56,8 +57,13 @@ engine::Color OpaqueTint(const engine::SpriteRenderer& renderer) {
 
 }  // namespace
 
+static_assert(std::size(kFelts) == MainMenuCamera::kFeltCount);
+
 const MainMenuCamera::ThemeCarousel kFeltCarousel{
-    0, kFelts, &theme_texts::kFeltWord, [](const MainMenuCamera& lobby) { return lobby.theme; },
+    MainMenuCamera::kStageFelts, 0, kFelts, &theme_texts::kFeltWord,
+    [](MainMenuCamera& lobby) { return std::span<MainMenuCamera::StylePtr>(lobby.styleTheme); },
+    [](MainMenuCamera& lobby) { return std::span<float>(lobby.alphaTheme); },
+    [](const MainMenuCamera& lobby) { return lobby.theme; },
     [](MainMenuCamera& lobby, int value) { lobby.ChooseFelt(value); }};
 
 void MainMenuCamera::DrawFeltCarousel() { DrawCarousel(kFeltCarousel); }

@@ -5,6 +5,7 @@
 #include "engine/render/render.h"
 #include "engine/time/time.h"
 #include "lobby/main_menu_camera.h"
+#include "lobby/theme_carousel.h"
 #include "shell/ease.h"
 
 using engine::Input;
@@ -32,37 +33,6 @@ int EdgeAt(engine::Vector2 p, float W, float H) {
 }
 
 bool InSwipeBand(engine::Vector2 p, float H) { return p.y > 0.1f * H && p.y < 0.7f * H; }
-
-// One carousel: its bounds and the highlight alpha of each position from the lowest.
-struct Carousel {
-  int low, high;
-  std::vector<float MainMenuCamera::*> items;
-};
-
-const Carousel* CarouselOf(int stage) {
-  static const Carousel felts{0, 4,
-                              {&MainMenuCamera::alphaThemeAzure, &MainMenuCamera::alphaThemeClassic,
-                               &MainMenuCamera::alphaThemeCrimson, &MainMenuCamera::alphaThemeRoseate,
-                               &MainMenuCamera::alphaThemeOnyx}};
-  static const Carousel decks{0, 12,
-                              {&MainMenuCamera::alphaCardClassic, &MainMenuCamera::alphaCardCasino,
-                               &MainMenuCamera::alphaCardGilded, &MainMenuCamera::alphaCardGrandeur,
-                               &MainMenuCamera::alphaCardFeral, &MainMenuCamera::alphaCardShadow,
-                               &MainMenuCamera::alphaCardMinimal, &MainMenuCamera::alphaCardLUX,
-                               &MainMenuCamera::alphaCardCMYK, &MainMenuCamera::alphaCardVintage,
-                               &MainMenuCamera::alphaCardWood, &MainMenuCamera::alphaCardNOX,
-                               &MainMenuCamera::alphaCardOnyx}};
-  static const Carousel chips{6, 11,
-                              {&MainMenuCamera::alphaChipClassic, &MainMenuCamera::alphaChipLegacy,
-                               &MainMenuCamera::alphaChipStandard, &MainMenuCamera::alphaChipWood,
-                               &MainMenuCamera::alphaChipNight, &MainMenuCamera::alphaChipOnyx}};
-  switch (stage) {
-    case MainMenuCamera::kStageFelts: return &felts;
-    case MainMenuCamera::kStageDecks: return &decks;
-    case MainMenuCamera::kStageChips: return &chips;
-    default: return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -175,7 +145,7 @@ void MainMenuCamera::TouchHowToPages() {
 }
 
 void MainMenuCamera::TouchCarousel() {
-  const Carousel* carousel = CarouselOf(stage);
+  const ThemeCarousel* carousel = CarouselOfStage(stage);
   if (!carousel) return;
   const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
   if (!HasTouch()) {
@@ -197,13 +167,14 @@ void MainMenuCamera::TouchCarousel() {
       }
     }
   }
-  const float low = static_cast<float>(carousel->low), high = static_cast<float>(carousel->high);
+  const float low = static_cast<float>(carousel->first), high = static_cast<float>(carousel->last());
   themeLerpTarget = engine::Mathf::Clamp(themeLerpTarget, low, high);
   Ease(themeLerp, themeLerpTarget, 6);
   themeLerp = engine::Mathf::Clamp(themeLerp, low, high);
-  for (size_t i = 0; i < carousel->items.size(); ++i) {
-    float& highlight = this->*carousel->items[i];
-    if (static_cast<float>(carousel->low + static_cast<int>(i)) == themeLerpTarget) Ease(highlight, 1, 4);
+  const std::span<float> highlights = carousel->Fades(*this);
+  for (size_t i = 0; i < highlights.size(); ++i) {
+    float& highlight = highlights[i];
+    if (static_cast<float>(carousel->first + static_cast<int>(i)) == themeLerpTarget) Ease(highlight, 1, 4);
     else highlight = 0.3f;
   }
 }

@@ -15,6 +15,7 @@
 #include "engine/store/store.h"
 #include "engine/time/time.h"
 #include "lobby/lobby_keys.h"
+#include "lobby/theme_carousel.h"
 #include "shell/data_script.h"
 #include "shell/ease.h"
 #include "shell/gui_helpers.h"
@@ -92,26 +93,7 @@ void MainMenuCamera::Awake() {
       {"stylePrivacyButton", &MainMenuCamera::stylePrivacyButton}, {"styleStar", &MainMenuCamera::styleStar},
       {"styleBlack", &MainMenuCamera::styleBlack}, {"styleCodeButton", &MainMenuCamera::styleCodeButton},
       {"styleSupportButton", &MainMenuCamera::styleSupportButton},
-      {"styleThemeClassic", &MainMenuCamera::styleThemeClassic},
-      {"styleThemeAzure", &MainMenuCamera::styleThemeAzure},
-      {"styleThemeCrimson", &MainMenuCamera::styleThemeCrimson},
-      {"styleThemeRoseate", &MainMenuCamera::styleThemeRoseate},
-      {"styleThemeOnyx", &MainMenuCamera::styleThemeOnyx},
-      {"styleCardClassic", &MainMenuCamera::styleCardClassic},
-      {"styleCardCasino", &MainMenuCamera::styleCardCasino},
-      {"styleCardGrandeur", &MainMenuCamera::styleCardGrandeur},
-      {"styleCardShadow", &MainMenuCamera::styleCardShadow},
-      {"styleCardFeral", &MainMenuCamera::styleCardFeral},
-      {"styleCardGilded", &MainMenuCamera::styleCardGilded}, {"styleCardOnyx", &MainMenuCamera::styleCardOnyx},
-      {"styleCardMinimal", &MainMenuCamera::styleCardMinimal},
-      {"styleCardVintage", &MainMenuCamera::styleCardVintage},
-      {"styleCardCMYK", &MainMenuCamera::styleCardCMYK}, {"styleCardLUX", &MainMenuCamera::styleCardLUX},
-      {"styleCardNOX", &MainMenuCamera::styleCardNOX}, {"styleCardWood", &MainMenuCamera::styleCardWood},
-      {"styleChipClassic", &MainMenuCamera::styleChipClassic},
-      {"styleChipLegacy", &MainMenuCamera::styleChipLegacy},
-      {"styleChipStandard", &MainMenuCamera::styleChipStandard},
-      {"styleChipWood", &MainMenuCamera::styleChipWood}, {"styleChipNight", &MainMenuCamera::styleChipNight},
-      {"styleChipOnyx", &MainMenuCamera::styleChipOnyx}, {"snow", &MainMenuCamera::snow},
+      {"snow", &MainMenuCamera::snow},
       {"wrenfieldIcon", &MainMenuCamera::wrenfieldIcon}, {"tallowinIcon", &MainMenuCamera::tallowinIcon},
       {"quenbyGamesLogo", &MainMenuCamera::quenbyGamesLogo}, {"sunburstStyle", &MainMenuCamera::sunburstStyle},
       {"howToStep1", &MainMenuCamera::howToStep1}, {"howToStep2", &MainMenuCamera::howToStep2},
@@ -124,6 +106,12 @@ void MainMenuCamera::Awake() {
       {"statsButton", &MainMenuCamera::statsButton},
   };
   for (const Named& n : all) this->*n.field = skin.SharedStyle(n.name);
+  // The carousel items' styles and start highlights, from each carousel's table.
+  for (const ThemeCarousel* carousel : kThemeCarousels)
+    for (size_t n = 0; n < carousel->items.size(); ++n) {
+      carousel->Styles(*this)[n] = skin.SharedStyle(carousel->items[n].style);
+      carousel->Fades(*this)[n] = carousel->items[n].startFade;
+    }
 
   OnMessage(shell_names::OnVideoFinishedMessage, [this](const engine::MessageArg& arg) {
     if (const bool* rewarded = std::get_if<bool>(&arg)) OnVideoFinished(*rewarded);

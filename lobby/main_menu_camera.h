@@ -123,15 +123,12 @@ class MainMenuCamera : public engine::Behaviour {
   float themeLerpTarget = 0;           // focused carousel item (whole values)
   float themeLerp = 0;
   float alphaArrow = 0;                // the pulsing next arrow of stages 3, 11, 14, 15
-  // Carousel highlight alphas (0.3 except the classic felt's 1 at creation).
-  float alphaThemeClassic = 1, alphaThemeAzure = 0.3f, alphaThemeCrimson = 0.3f, alphaThemeRoseate = 0.3f,
-        alphaThemeOnyx = 0.3f;
-  float alphaCardClassic = 0.3f, alphaCardCasino = 0.3f, alphaCardGilded = 0.3f, alphaCardGrandeur = 0.3f,
-        alphaCardFeral = 0.3f, alphaCardShadow = 0.3f, alphaCardMinimal = 0.3f, alphaCardLUX = 0.3f,
-        alphaCardCMYK = 0.3f, alphaCardVintage = 0.3f, alphaCardWood = 0.3f, alphaCardNOX = 0.3f,
-        alphaCardOnyx = 0.3f;
-  float alphaChipClassic = 0.3f, alphaChipLegacy = 0.3f, alphaChipStandard = 0.3f, alphaChipWood = 0.3f,
-        alphaChipNight = 0.3f, alphaChipOnyx = 0.3f;
+  // The carousel items' highlight alphas, one per item in carousel order (alphaThemeAzure, alphaThemeClassic,
+  // ...: each carousel's table names its items); their start values come from the tables at Awake.
+  static constexpr int kFeltCount = 5, kDeckCount = 13, kChipSetCount = 6;
+  std::array<float, kFeltCount> alphaTheme{};
+  std::array<float, kDeckCount> alphaCard{};
+  std::array<float, kChipSetCount> alphaChip{};
   engine::Vector2 scrollPosition{0, 0};   // scroll of the about screen (only y moves)
   float lastScrollSpeed = 0;           // last vertical drag step of the about screen, pixels per frame
   float moneyOffset = 0;               // 0..1 slide-in of the money line of stages 9 and 10
@@ -283,7 +280,7 @@ class MainMenuCamera : public engine::Behaviour {
   // ---------------------------------------------------------------------------------------------
   bool resetStats = false, resetLevel = false, resetCash = false;   // the statistics reset's ticked options
   struct ThemeCarousel;                // one carousel's items and rules (lobby/theme_carousel.h)
-  void SetThumbnails(int i);           // carousel kind i (0 felts, 1 decks, else chip sets): position 0, its pictures
+  void SetThumbnails(int i);           // carousel kind i (0 felts, 1 decks, 2 chip sets): position 0, its pictures
   void DrawCarousel(const ThemeCarousel& carousel);   // the pass shared by the three carousels
   void ChooseFelt(int theme);          // stores "Theme", re-skins the kept felt and its labels
   void FollowFeltWithFloor();          // the floor takes the kept felt's cloth, place and dimming
@@ -343,11 +340,10 @@ class MainMenuCamera : public engine::Behaviour {
       styleThemeButton, styleRug, styleDeck, styleSponsor, styleDone, styleHighscore, styleAchievement,
       styleCheckBox, styleCheck, styleDataPrivacy, stylePrivacyButton, styleStar, styleBlack,
       styleCodeButton, styleSupportButton;
-  StylePtr styleThemeClassic, styleThemeAzure, styleThemeCrimson, styleThemeRoseate, styleThemeOnyx;
-  StylePtr styleCardClassic, styleCardCasino, styleCardGrandeur, styleCardShadow, styleCardFeral,
-      styleCardGilded, styleCardOnyx, styleCardMinimal, styleCardVintage, styleCardCMYK, styleCardLUX,
-      styleCardNOX, styleCardWood;
-  StylePtr styleChipClassic, styleChipLegacy, styleChipStandard, styleChipWood, styleChipNight, styleChipOnyx;
+  // The carousel items' thumbnail styles, in carousel order like their alphas (styleThemeAzure, ...).
+  std::array<StylePtr, kFeltCount> styleTheme;
+  std::array<StylePtr, kDeckCount> styleCard;
+  std::array<StylePtr, kChipSetCount> styleChip;
   StylePtr snow, wrenfieldIcon, tallowinIcon, quenbyGamesLogo, sunburstStyle;
   StylePtr howToStep1, howToStep2, howToStep3, howToStep4, howToStep5, howToStep6, howToStep7;
   StylePtr whiteDot, backButton, arrowRight, offerButton, downloadButton, facebookButton, twitterButton,

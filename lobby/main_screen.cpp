@@ -294,9 +294,11 @@ void MainMenuCamera::OpenThemes() {
   ResetNotifications();
   Click();
   ChangeStage(kStageThemeHub);
-  for (float* highlight : {&alphaThemeClassic, &alphaThemeAzure, &alphaThemeCrimson, &alphaThemeRoseate, &alphaThemeOnyx,
-                           &alphaCardClassic, &alphaCardOnyx, &alphaChipClassic, &alphaChipOnyx})
-    *highlight = 0;
+  // Every felt's highlight goes out, and of the decks and chip sets those of Classic and Onyx, the first and
+  // last of their carousels.
+  alphaTheme.fill(0);
+  alphaCard.front() = alphaCard.back() = 0;
+  alphaChip.front() = alphaChip.back() = 0;
   DataScript::Analytics::SendEvent(events::MonetizationEvent, lobby_keys::ViewShop, lobby_keys::ShopLabel, 1);
 }
 

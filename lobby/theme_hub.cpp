@@ -45,27 +45,32 @@ std::string StatusLine(bool chosen, const MainMenuCamera::ThemeCarousel::Item& i
   return "<color=lime>" + word + "</color>\n" + lang::Pick(item.name, language);
 }
 
-const MainMenuCamera::ThemeCarousel& CarouselOfKind(int i) {
-  return i == 0 ? kFeltCarousel : i == 1 ? kDeckCarousel : kChipCarousel;
-}
-
 }  // namespace
+
+const std::array<const MainMenuCamera::ThemeCarousel*, 3> kThemeCarousels = {&kFeltCarousel, &kDeckCarousel,
+                                                                            &kChipCarousel};
+
+const MainMenuCamera::ThemeCarousel* CarouselOfStage(int stage) {
+  for (const MainMenuCamera::ThemeCarousel* carousel : kThemeCarousels)
+    if (carousel->stage == stage) return carousel;
+  return nullptr;
+}
 
 void MainMenuCamera::SetThumbnails(int i) {
   themeLerp = themeLerpTarget = 0;
   // At most one kind's large pictures are held: every thumbnail style lets its picture go before the
   // unused resources are dropped, then the kind's own pictures are loaded.
-  for (int kind = 0; kind < 3; ++kind)
-    for (const ThemeCarousel::Item& item : CarouselOfKind(kind).items) {
-      engine::GUIStyleState& state = (this->*item.style)->normal;
-      state.background = nullptr;
-      state.backgroundPath.clear();
+  for (const ThemeCarousel* carousel : kThemeCarousels)
+    for (const StylePtr& style : carousel->Styles(*this)) {
+      style->normal.background = nullptr;
+      style->normal.backgroundPath.clear();
     }
   engine::Resources::UnloadUnusedAssets();
-  for (const ThemeCarousel::Item& item : CarouselOfKind(i).items) {
-    engine::GUIStyleState& state = (this->*item.style)->normal;
-    state.background = engine::Resources::Load<engine::Texture>(item.thumbnail);
-    state.backgroundPath = item.thumbnail;
+  const ThemeCarousel& carousel = *kThemeCarousels[std::clamp(i, 0, 2)];
+  for (size_t n = 0; n < carousel.items.size(); ++n) {
+    engine::GUIStyleState& state = carousel.Styles(*this)[n]->normal;
+    state.background = engine::Resources::Load<engine::Texture>(carousel.items[n].thumbnail);
+    state.backgroundPath = carousel.items[n].thumbnail;
   }
 }
 
@@ -103,10 +108,9 @@ void MainMenuCamera::DrawThemeHub() {
   label.alignment = engine::TextAnchor::MiddleLeft;
   if (chosen < 0) return;
   // The hub's buttons act at any fade.
-  static constexpr int kStageOfKind[3] = {kStageFelts, kStageDecks, kStageChips};
   SetThumbnails(chosen);
   Click();
-  ChangeStage(kStageOfKind[chosen]);
+  ChangeStage(kThemeCarousels[chosen]->stage);
 }
 
 void MainMenuCamera::DrawThemeHeader() {
@@ -115,14 +119,11 @@ void MainMenuCamera::DrawThemeHeader() {
   engine::GUIStyle& header = *earnChipHeader;
   header.alignment = engine::TextAnchor::MiddleCenter;
   const bool hub = stage == kStageThemeHub;
-  if (!hub) {
+  if (const ThemeCarousel* carousel = CarouselOfStage(stage)) {
     // The carousel's word under the header.
-    const lang::Eight& word = stage == kStageFelts   ? theme_texts::kFeltWord
-                              : stage == kStageDecks ? theme_texts::kDeckWord
-                                                     : theme_texts::kChipWord;
     SetGuiAlpha(alpha);
     header.fontSize = Hi / 35;
-    Label(Rect(half - 0.1f * H, 1.82f / 8 * H, 0.2f * H, 0.06f * H), lang::Pick(word, language), header);
+    Label(Rect(half - 0.1f * H, 1.82f / 8 * H, 0.2f * H, 0.06f * H), lang::Pick(*carousel->subtitle, language), header);
     header.padding.bottom = 0;
     header.fontSize = Hi / 30;
   }
@@ -171,13 +172,15 @@ void MainMenuCamera::DrawCarousel(const ThemeCarousel& carousel) {
   engine::GUIStyle& label = *earnChipLabel;
   label.alignment = engine::TextAnchor::UpperCenter;
   const float mid = static_cast<float>(screenWidth * 4 / 8), side = 2.5f / 8 * H;
+  const std::span<const StylePtr> styles = carousel.Styles(*this);
+  const std::span<const float> fades = carousel.Fades(*this);
   for (size_t i = 0; i < carousel.items.size(); ++i) {
     const ThemeCarousel::Item& item = carousel.items[i];
     const int k = carousel.first + static_cast<int>(i);
     const float kf = static_cast<float>(k);
-    SetGuiAlpha(this->*item.fade * alpha);
+    SetGuiAlpha(fades[i] * alpha);
     const Rect thumbnail(mid + Eighths(2.75f * kf - 1.25f, Hi) - themeLerp * (2.75f / 8) * H, 2.6f / 8 * H, side, side);
-    Box(thumbnail, "", *(this->*item.style));
+    Box(thumbnail, "", *styles[i]);
     if (themeLerpTarget != kf) continue;
     // Only the item in focus, resting on or near its place, takes a press.
     if (kf - 0.3f < themeLerp && themeLerp < kf + 0.3f && Button(thumbnail, "", *styleThemeButton)) {

@@ -142,25 +142,27 @@ TEST_F(GesturesTest, EachCarouselKeepsItsBoundsAndHighlightsTheFocusedItem) {
   struct Case {
     int stage;
     float target, expected;
-    float MainMenuCamera::*focused;
-    float MainMenuCamera::*other;
+    float* focused;
+    float* other;
   };
+  // The highlights in carousel order: alphaChipClassic first and alphaChipOnyx last, alphaThemeAzure and
+  // alphaThemeClassic the first two felts, alphaCardClassic first and alphaCardOnyx last.
   const Case cases[] = {
-      {MainMenuCamera::kStageChips, 2, 6, &MainMenuCamera::alphaChipClassic, &MainMenuCamera::alphaChipOnyx},
-      {MainMenuCamera::kStageChips, 14, 11, &MainMenuCamera::alphaChipOnyx, &MainMenuCamera::alphaChipClassic},
-      {MainMenuCamera::kStageFelts, -3, 0, &MainMenuCamera::alphaThemeAzure, &MainMenuCamera::alphaThemeClassic},
-      {MainMenuCamera::kStageDecks, 12, 12, &MainMenuCamera::alphaCardOnyx, &MainMenuCamera::alphaCardClassic},
+      {MainMenuCamera::kStageChips, 2, 6, &lobby->alphaChip.front(), &lobby->alphaChip.back()},
+      {MainMenuCamera::kStageChips, 14, 11, &lobby->alphaChip.back(), &lobby->alphaChip.front()},
+      {MainMenuCamera::kStageFelts, -3, 0, &lobby->alphaTheme[0], &lobby->alphaTheme[1]},
+      {MainMenuCamera::kStageDecks, 12, 12, &lobby->alphaCard.back(), &lobby->alphaCard.front()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("stage " + std::to_string(c.stage) + " target " + std::to_string(c.target));
     lobby->stage = c.stage;
     lobby->themeLerpTarget = lobby->themeLerp = c.target;
-    lobby->*c.focused = 0;
+    *c.focused = 0;
     harness.Run(2);
     EXPECT_EQ(lobby->themeLerpTarget, c.expected);
     EXPECT_NEAR(lobby->themeLerp, c.expected, 0.01f);
-    EXPECT_GT(lobby->*c.focused, 0.9f);
-    EXPECT_FLOAT_EQ(lobby->*c.other, 0.3f);
+    EXPECT_GT(*c.focused, 0.9f);
+    EXPECT_FLOAT_EQ(*c.other, 0.3f);
   }
 }
 

@@ -65,7 +65,7 @@ TEST_F(MainScreenTest, NewMarksShowUntilTheirScreenIsOpened) {
   PressStyle("styleShop");
   EXPECT_EQ(IntOf("shopCheckedOut120"), 1);
   EXPECT_EQ(SentEvents(*analytics, "View Shop"), (Sent{{"Monetization Event", "Shop", 1}}));
-  EXPECT_EQ(lobby->alphaThemeClassic, 0);
+  EXPECT_EQ(lobby->alphaTheme[1], 0) << "alphaThemeClassic, the second felt";
   lobby->stage = MainMenuCamera::kStageMain;
   harness.Frame();
   marks = 0;

@@ -85,13 +85,15 @@ TEST_F(ThemesTest, TheHubOpensEachCarouselAtItsFirstPosition) {
 }
 
 TEST_F(ThemesTest, OnlyOneKindOfThumbnailsIsHeld) {
+  const engine::GUIStyle& onyxFelt = *lobby->skin.SharedStyle("styleThemeOnyx");
+  const engine::GUIStyle& noxDeck = *lobby->skin.SharedStyle("styleCardNOX");
   OpenCarousel("styleRug");
-  EXPECT_FALSE(lobby->styleThemeOnyx->normal.background->empty());
+  EXPECT_FALSE(onyxFelt.normal.background->empty());
   Show(MainMenuCamera::kStageThemeHub);
   PressStyle("styleDeck");
-  EXPECT_EQ(lobby->styleThemeOnyx->normal.background, nullptr);
-  EXPECT_EQ(lobby->styleCardNOX->normal.backgroundPath, "ThemeThumbnails/themeNOXCards");
-  EXPECT_FALSE(lobby->styleCardNOX->normal.background->empty());
+  EXPECT_EQ(onyxFelt.normal.background, nullptr);
+  EXPECT_EQ(noxDeck.normal.backgroundPath, "ThemeThumbnails/themeNOXCards");
+  EXPECT_FALSE(noxDeck.normal.background->empty());
 }
 
 TEST_F(ThemesTest, ChoosingAFeltReskinsTheKeptFeltAndLabelsAtOnce) {

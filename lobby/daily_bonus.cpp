@@ -119,7 +119,7 @@ const std::array<DailyWords, 8> kWords = {{
      "ここを<b>タップ</b>して他のゲームをダウンロードし、\n<color=lime><b>ボーナスを増やそう</b></color>！"},
 }};
 
-const DailyWords& WordsFor(int language) { return lang::IsLanguage(language) ? kWords[language] : kWords[lang::English]; }
+const DailyWords& WordsFor(int language) { return kWords[lang::TextLanguage(language)]; }
 
 // The special-day tables count every language outside English to Japanese as Turkish.
 int SpecialDayLanguage(int language) { return language >= lang::English && language <= lang::Japanese ? language : lang::Turkish; }

@@ -40,7 +40,7 @@ const std::array<EarnedText, 8> kEarnedTexts = {{
 }};
 
 const EarnedText& EarnedTextFor(int language) {
-  return lang::IsLanguage(language) ? kEarnedTexts[language] : kEarnedTexts[lang::English];
+  return kEarnedTexts[lang::TextLanguage(language)];
 }
 
 

@@ -231,7 +231,7 @@ constexpr std::array<std::array<int, 8>, 7> kParagraphDivisor = {{
 
 }  // namespace
 
-int MainMenuCamera::TextLanguage() const { return lang::IsLanguage(language) ? language : lang::English; }
+int MainMenuCamera::TextLanguage() const { return lang::TextLanguage(language); }
 
 void MainMenuCamera::CentredLabel(Rect at, const std::string& text, engine::GUIStyle& style) {
   const float height = style.CalcHeight(text, at.width);

@@ -37,7 +37,7 @@ constexpr ReminderTexts kTexts[lang::kLanguageCount] = {
     {"Corvelle！", "🎁 レベル{L}で毎日{A}ドル受け取れます！", "🎁 あなたのスピンボーナスは準備ができています！"},
 };
 
-const ReminderTexts& TextsFor(int language) { return kTexts[lang::IsLanguage(language) ? language : lang::English]; }
+const ReminderTexts& TextsFor(int language) { return kTexts[lang::TextLanguage(language)]; }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (std::string::size_type at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))

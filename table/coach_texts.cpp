@@ -223,8 +223,6 @@ const Factors kLessonBankerSize = {0, 0, 0, 0, 0.0215f, 0.0225f, 0.0225f, 0.023f
 
 namespace {
 
-int Lang(int language) { return lang::IsLanguage(language) ? language : lang::English; }
-
 // Chinese and Japanese carry their own punctuation; the others end in "!" for a staked winner, else ".".
 bool TakesEnding(int language) { return language != lang::Chinese && language != lang::Japanese; }
 
@@ -243,7 +241,7 @@ std::string Wrap(const std::string& body, float factor, int screenHeight) {
 }
 
 std::string OutcomeText(int language, int winner, bool natural, bool newPlayer, bool staked, int screenHeight) {
-  const int l = Lang(language);
+  const int l = lang::TextLanguage(language);
   const float size = kOutcomeSize[l];
   if (winner == 1) {
     // The push's own prefix stays outside the size tag.
@@ -259,30 +257,30 @@ std::string OutcomeText(int language, int winner, bool natural, bool newPlayer, 
 }
 
 std::string PairText(int language, bool playerPair, bool bankerPair, int screenHeight) {
-  const int l = Lang(language);
+  const int l = lang::TextLanguage(language);
   if (playerPair && bankerPair) return Wrap(kBothPairs[l], kBothPairsSize[l], screenHeight);
   if (playerPair) return Wrap(kPlayerPair[l], kPlayerPairSize[l], screenHeight);
   return Wrap(kBankerPair[l], kBankerPairSize[l], screenHeight);
 }
 
 std::string PlayerDrawsText(int language, int screenHeight) {
-  const int l = Lang(language);
+  const int l = lang::TextLanguage(language);
   return Wrap(kPlayerDraws[l], kPlayerDrawsSize[l], screenHeight);
 }
 
 std::string BankerDrawsText(int language, int bankerTotal, int screenHeight) {
-  const int l = Lang(language);
+  const int l = lang::TextLanguage(language);
   int row = bankerTotal <= 2 ? 0 : bankerTotal >= 6 ? 4 : bankerTotal - 2;
   return Wrap(kBankerDraws[row][l], kBankerDrawsSize[row][l], screenHeight);
 }
 
 std::string PlayerStoodText(int language, int screenHeight) {
-  const int l = Lang(language);
+  const int l = lang::TextLanguage(language);
   return Wrap(kPlayerStood[l], kPlayerStoodSize[l], screenHeight);
 }
 
 std::string ValueLessonText(int language, bool playerSide, int value, int screenHeight) {
-  const int l = Lang(language);
+  const int l = lang::TextLanguage(language);
   std::string body = std::string(kLessonBefore[l]) + (kLessonHasNumber[l] ? std::to_string(value) : "") + kLessonAfter[l];
   return Wrap(body, playerSide ? kLessonPlayerSize[l] : kLessonBankerSize[l], screenHeight);
 }

@@ -88,7 +88,7 @@ const lang::Eight kVideoBonus = {
 };
 
 const LevelText& Of(const EightLevelTexts& table, int language) {
-  return table[lang::IsLanguage(language) ? language : lang::English];
+  return table[lang::TextLanguage(language)];
 }
 
 std::string Compose(const EightLevelTexts& table, int language, int level, const std::string& amount = "") {

@@ -207,7 +207,7 @@ const Eight kCashCaption = {"B a k i y e", "C a s h", "D i n e r o", "D i n h e 
                             "Н а л и ч н ы е", "现 金", "キ ャ ッ シ ュ"};
 
 std::string Compose(const EightWithNumber& table, int language, const std::string& number, int screenHeight) {
-  const WithNumber& t = table[lang::IsLanguage(language) ? language : lang::English];
+  const WithNumber& t = table[lang::TextLanguage(language)];
   std::string body = std::string(t.before) + number + t.after;
   if (t.sizeFactor <= 0) return body;
   float size = static_cast<float>(screenHeight) * t.sizeFactor;

@@ -50,8 +50,7 @@ int LabelSet(int theme) {
 std::string LabelSheetPath(int theme, int language) {
   int set = LabelSet(theme);
   if (set == 0) return "";
-  if (!lang::IsLanguage(language)) language = lang::English;
-  return kSheets[language][set - 1];
+  return kSheets[lang::TextLanguage(language)][set - 1];
 }
 
 std::string BetCirclePicturePath(int theme) {

@@ -83,7 +83,7 @@ float AmountCentreX(const Deck& d, int spot) {
 }
 
 std::string AmountText(const Deck& d, int spot) {
-  const std::string sign = money::MoneyUnit(d.language) + (d.language == 0 ? " " : "");   // the Turkish sign keeps a space
+  const std::string sign = money::MoneyUnit(d.language) + (d.language == lang::Turkish ? " " : "");   // the Turkish sign keeps a space
   const std::string unit = "<size=" + std::to_string(d.screenHeight / 45) + ">" + sign + "</size>";
   return unit + engine::Culture::FormatN0(d.SpotBet(spot));
 }

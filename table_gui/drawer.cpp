@@ -91,7 +91,7 @@ void DrawVideoBonusPanel(Deck& d) {
 
   // The frame and the invitation.
   static constexpr float kFont[8] = {0.07f, 0.07f, 0.07f, 0.064f, 0.06f, 0.059f, 0.09f, 0.06f};
-  float f = lang::IsLanguage(d.language) ? kFont[d.language] : 0.07f;
+  float f = kFont[lang::TextLanguage(d.language)];
   d.styleGestureText->fontSize = engine::Mathf::RoundToInt(H * f * 0.625f);
   Box(Rect(cx - 0.25f * H, 0.25f * H, 0.5f * H, 0.5f * H), "", *d.styleInstruction);
   // The invitation keeps above the slanted amount: where its lines would run down into it, it is set smaller.

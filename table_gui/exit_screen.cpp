@@ -105,7 +105,7 @@ Question QuestionSizes(int language, int fs, int Hi) {
   }
 }
 
-int QuestionLanguage(const Deck& d) { return lang::IsLanguage(d.language) ? d.language : lang::English; }
+int QuestionLanguage(const Deck& d) { return lang::TextLanguage(d.language); }
 
 // The question's font by language (Turkish and English keep the style's own).
 int QuestionFont(const Deck& d) {

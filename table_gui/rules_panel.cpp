@@ -155,8 +155,7 @@ void DrawRulesResetPrompt(Deck& d) {
   float x = static_cast<float>(std::fmod(4 * engine::Time::time, 1.4));
   SetGuiAlpha(1 - std::fabs(x - 0.7f));
   static constexpr int kDivisor[8] = {40, 30, 50, 50, 52, 52, 35, 52};
-  const bool known = lang::IsLanguage(d.language);
-  int lang = known ? d.language : lang::English;
+  const int lang = lang::TextLanguage(d.language);
   float k = lang == lang::English ? 0.23f : 0.235f;
   // The prompt runs across the middle of the screen; on a narrow screen it is set small enough to stay
   // clear of the open drawer's column of buttons (which ends at 0.085 H) and as far from the right edge.

@@ -1,6 +1,6 @@
 // The lobby scene's structure: the camera object carrying MainMenuCamera, LocalNotificationScript and the
-// six sounds in the order the controller binds them, the glows, the floor beyond the felt, and the asset
-// holder. The felt and its labels are kept from the launch and show dimmed behind the lobby.
+// six sounds in the order the controller binds them, the glows, the floor beyond the felt, the touch burst
+// and the asset holder. The felt and its labels are kept from the launch and show dimmed behind the lobby.
 #include "lobby/lobby_scene.h"
 
 #include <string>
@@ -50,6 +50,21 @@ engine::SpriteRenderer* CreateFeltFloor() {
   renderer->sortingOrder = -99;   // the felt's is -100, the labels' -50
   return renderer;
 }
+// The burst at each touch (MainMenuCamera::TouchBurst moves it to the touch and plays it): a few gold sparks
+// that fly out from the finger and fade, over the felt and its lights.
+engine::GameObject* CreateTouchBurst() {
+  engine::GameObject* circle = engine::World::Get().Create("circle");
+  auto* burst = circle->AddComponent<engine::ParticleEmitter>();
+  burst->sprite = engine::Resources::Load<engine::Sprite>("Effects/spark");
+  burst->count = 10;
+  burst->lifetime = 0.45f;
+  burst->speed = 1.8f;
+  burst->size = 0.22f;
+  burst->color = {1, 0.86f, 0.5f, 0.9f};
+  burst->sortingOrder = 10;   // the glows' is 1
+  burst->playOnStart = false;
+  return circle;
+}
 }  // namespace
 
 void BuildLobbyScene() {
@@ -66,6 +81,7 @@ void BuildLobbyScene() {
   auto* lobby = camera->AddComponent<MainMenuCamera>();
   lobby->glows = CreateGlows();
   lobby->feltFloor = CreateFeltFloor();
+  lobby->circle = CreateTouchBurst();
   lobby->shuffleSoundInstance = ShuffleSoundTemplate();
   engine::GameObject* assets = world.Create("Assets");
   assets->AddComponent<AssetScript>()->FillFromSettings();

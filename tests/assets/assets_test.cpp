@@ -251,6 +251,52 @@ TEST_F(AssetsTest, ThePrivacyLinkShowsAShieldOnABlueFace) {
   EXPECT_TRUE(lines_.empty()) << lines_.front();
 }
 
+// The fan of cards and the ring of chips on a theme thumbnail keep inside the picture: nothing of them is
+// cut at its edges.
+TEST_F(AssetsTest, CardAndChipThumbnailsHoldTheirWholeFan) {
+  for (const auto& path : assetlist::Thumbnails()) {
+    if (path.find("Cards") == std::string::npos && path.find("Chips") == std::string::npos) continue;
+    SCOPED_TRACE(path);
+    TexturePtr t = Resources::Load<Texture>(path);
+    ASSERT_FALSE(t->empty());
+    int cut = 0;
+    for (int x = 0; x < t->width(); ++x) cut += (t->GetPixel(x, 0) & 0xFF) > 0 || (t->GetPixel(x, t->height() - 1) & 0xFF) > 0;
+    for (int y = 0; y < t->height(); ++y) cut += (t->GetPixel(0, y) & 0xFF) > 0 || (t->GetPixel(t->width() - 1, y) & 0xFF) > 0;
+    EXPECT_EQ(cut, 0) << "edge pixels drawn on";
+    Resources::UnloadUnusedAssets();
+  }
+}
+
+// Pictures drawn over others let them show: the snowflake is translucent everywhere, so a flake passing a
+// button never hides its mark; the learning bubble's mark, drawn tinted black, is a small shape with clear
+// room around it rather than a blot over its whole square.
+TEST_F(AssetsTest, OverlaysLetWhatIsBehindThemShow) {
+  auto alphaOf = [](const Texture& t, int x, int y) { return static_cast<int>(t.GetPixel(x, y) & 0xFF); };
+  TexturePtr flake = Resources::Load<Texture>("Effects/snowflake");
+  ASSERT_FALSE(flake->empty());
+  int densest = 0;
+  for (int y = 0; y < flake->height(); ++y)
+    for (int x = 0; x < flake->width(); ++x) densest = std::max(densest, alphaOf(*flake, x, y));
+  EXPECT_LE(densest, 153) << "at most 60 % opaque";
+  EXPECT_GE(densest, 90) << "still seen";
+
+  TexturePtr mark = Resources::Load<Texture>("GUI/bubbleMark");
+  ASSERT_FALSE(mark->empty());
+  EXPECT_EQ(mark->width(), mark->height()) << "drawn in a square";
+  int covered = 0, rim = 0;
+  for (int y = 0; y < mark->height(); ++y)
+    for (int x = 0; x < mark->width(); ++x) {
+      const bool inked = alphaOf(*mark, x, y) > 128;
+      covered += inked;
+      const bool atRim = x < mark->width() / 8 || y < mark->height() / 8 || x >= mark->width() * 7 / 8 || y >= mark->height() * 7 / 8;
+      rim += inked && atRim;
+    }
+  const float share = static_cast<float>(covered) / static_cast<float>(mark->width() * mark->height());
+  EXPECT_GT(share, 0.1f);
+  EXPECT_LT(share, 0.4f);
+  EXPECT_EQ(rim, 0) << "clear room around the mark";
+}
+
 TEST_F(AssetsTest, EverySoundIsAShortValidClip) {
   for (const auto& path : assetlist::Sounds()) {
     SCOPED_TRACE(path);

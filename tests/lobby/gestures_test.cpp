@@ -265,4 +265,27 @@ TEST_F(GesturesTest, TheDailyRainRunsOnlyWhileItsPopupIsOnTop) {
   for (bool played : lobby->chipSoundBonus) EXPECT_FALSE(played);
 }
 
+// Each touch that begins plays the lobby's touch burst where the finger is; a held finger plays no more.
+TEST_F(GesturesTest, ATouchPlaysTheBurstWhereTheFingerIs) {
+  ASSERT_NE(lobby->circle, nullptr) << "the scene supplies the burst";
+  auto* burst = lobby->circle->GetComponent<engine::ParticleEmitter>();
+  ASSERT_NE(burst, nullptr);
+  harness.Frames(2);
+  EXPECT_FALSE(burst->isPlaying()) << "nothing before a touch";
+  const engine::Vector2 at(0.3f * W(), 0.8f * H());
+  harness.TouchDown(0, at.x, at.y);
+  harness.Frame();
+  ASSERT_TRUE(burst->isPlaying());
+  // Screen points count up from the bottom; the camera drifts a little from frame to frame.
+  const engine::Vector3 point = engine::Camera::main()->ScreenToWorldPoint({at.x, H() - at.y, -5});
+  EXPECT_NEAR(lobby->circle->transform()->position().x, point.x, 0.1f);
+  EXPECT_NEAR(lobby->circle->transform()->position().y, point.y, 0.1f);
+  const int sparks = burst->particleCount();
+  harness.Run(1);
+  EXPECT_FALSE(burst->isPlaying()) << "the sparks fade out while the finger is held";
+  EXPECT_GT(sparks, 0);
+  harness.TouchUp(0, at.x, at.y);
+  harness.Frame();
+}
+
 }  // namespace

@@ -147,3 +147,19 @@ TEST_F(SettingsTest, CloseButtonClosesTheDrawerAndTheNoticeBlinksAfterALanguageC
   EXPECT_FALSE(deck->drawerOn);
   EXPECT_EQ(deck->fadeBlackTarget, 0);
 }
+
+// The picture column beside the rows is drawn in its own shape: its marks keep their proportions, neither
+// squashed nor stretched, at every screen size.
+TEST_F(SettingsTest, ThePictureColumnKeepsItsShapeWhereItIsDrawn) {
+  struct Size { int width, height; } sizes[] = {{720, 1280}, {1080, 2400}, {1280, 720}, {480, 800}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Resize(size.width, size.height);
+    OpenSettings();
+    const engine::DrawItem* column = engine::GUI::FindByStyle("styleSettingsImages");
+    ASSERT_TRUE(column && column->texture && !column->texture->empty());
+    const float drawn = column->rect.width / column->rect.height;
+    const float picture = static_cast<float>(column->texture->width()) / static_cast<float>(column->texture->height());
+    EXPECT_NEAR(picture / drawn, 1, 0.02) << "picture " << picture << ", box " << drawn;
+  }
+}

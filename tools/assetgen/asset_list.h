@@ -137,7 +137,7 @@ inline const std::vector<std::string>& ScenePictures() {
       // GUI backgrounds and icons
       "GUI/panel", "GUI/panelDark", "GUI/box", "GUI/boxDark", "GUI/white", "GUI/black", "GUI/whiteDot",
       "GUI/whiteCircle", "GUI/whiteGradient", "GUI/circleBevel", "GUI/checkBox", "GUI/checkBoxOn",
-      "GUI/toggleOff", "GUI/toggleOn", "GUI/tick", "GUI/hand", "GUI/arrowRight", "GUI/backButton",
+      "GUI/toggleOff", "GUI/toggleOn", "GUI/bubbleMark", "GUI/tick", "GUI/hand", "GUI/arrowRight", "GUI/backButton",
       "GUI/button", "GUI/buttonPressed", "GUI/textField", "GUI/retrieveBet",
       "GUI/historyBubble", "GUI/historyNatural", "GUI/chipGold", "GUI/plus", "GUI/spark", "GUI/hit",
       "GUI/glowSmall", "GUI/cardsLeft", "GUI/statsBox", "GUI/statsFrame", "GUI/insuranceBox", "GUI/earnLabel",

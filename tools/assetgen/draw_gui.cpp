@@ -4,6 +4,7 @@
 // [SECTION] buttons and panels
 // [SECTION] flags
 // [SECTION] jobs
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/asset_list.h"
@@ -168,6 +169,31 @@ Sdf PhoneTilt(float x, float y, float s) {
   Sdf arrow = Intersect(Ring(x + 64 * s, y + 62 * s, 54 * s, 4 * s), RoundRect(x + 90 * s, y, 40 * s, 128 * s, 0));
   return Union(phone, arrow);
 }
+Sdf Speaker(float x, float y, float s) {
+  Sdf body = Polygon({x + 22 * s, y + 50 * s, x + 44 * s, y + 50 * s, x + 70 * s, y + 26 * s, x + 70 * s, y + 102 * s,
+                      x + 44 * s, y + 78 * s, x + 22 * s, y + 78 * s});
+  const float cx = x + 70 * s, cy = y + 64 * s;
+  Sdf right = [=](float px, float) { return cx + 8 * s - px; };   // the waves' right-hand half
+  Sdf waves = Intersect(Union(Ring(cx, cy, 20 * s, 4.5f * s), Ring(cx, cy, 36 * s, 4.5f * s)), right);
+  return Union(body, waves);
+}
+Sdf Bell(float x, float y, float s) {
+  Sdf dome = Union(Circle(x + 64 * s, y + 50 * s, 28 * s), Polygon({x + 36 * s, y + 52 * s, x + 92 * s, y + 52 * s,
+                                                                      x + 104 * s, y + 92 * s, x + 24 * s, y + 92 * s}));
+  Sdf rim = RoundRect(x + 18 * s, y + 88 * s, 92 * s, 10 * s, 5 * s);
+  return Union(Union(dome, rim), Union(Circle(x + 64 * s, y + 106 * s, 9 * s), Circle(x + 64 * s, y + 20 * s, 7 * s)));
+}
+Sdf Globe(float x, float y, float s) {
+  const float cx = x + 64 * s, cy = y + 64 * s;
+  Sdf meridians = Intersect(Union(Outline(Ellipse(cx, cy, 20 * s, 44 * s), 3.5f * s), Segment(cx, cy - 44 * s, cx, cy + 44 * s, 3.5f * s)),
+                            Circle(cx, cy, 44 * s));
+  Sdf parallels = Intersect(Union(Segment(cx - 44 * s, cy, cx + 44 * s, cy, 3.5f * s),
+                                  Union(Segment(cx - 44 * s, cy - 22 * s, cx + 44 * s, cy - 22 * s, 3.5f * s),
+                                        Segment(cx - 44 * s, cy + 22 * s, cx + 44 * s, cy + 22 * s, 3.5f * s))),
+                            Circle(cx, cy, 44 * s));
+  return Union(Ring(cx, cy, 44 * s, 4.5f * s), Union(meridians, parallels));
+}
+Sdf LevelStar(float x, float y, float s) { return Star(x + 64 * s, y + 68 * s, 50 * s, 21 * s, 5); }
 
 // ---- [SECTION] buttons and panels ----
 
@@ -290,6 +316,30 @@ Canvas Icon128(const Icon& icon, RGBA ink, RGBA disc = kClear) {
   if (disc.a > 0) c.Fill(Circle(64, 64, 60), Linear(0, 0, Shade(disc, 1.15f), 0, 128, Shade(disc, 0.8f)), Whole(c));
   float k = disc.a > 0 ? 0.66f : 1.0f, off = (128 - 128 * k) / 2;
   c.Fill(icon(off, off, k), ink, Whole(c));
+  return c;
+}
+
+// The settings card's picture column: one white mark on a dark disc beside each of the eight rows (hand
+// and finger gestures, sound, level bonus, card totals, reminders, learning mode, language), drawn in the
+// shape of the column's box (0.09375 H by 0.45 H) so the marks keep their shape, each at its row's height.
+Canvas SettingsColumn() {
+  constexpr int kWidth = 100, kHeight = 480;   // the box's 5 : 24
+  constexpr float kRowShare[8] = {0.0486f, 0.1764f, 0.3042f, 0.4319f, 0.5597f, 0.6875f, 0.8153f, 0.9431f};
+  const Icon marks[8] = {PhoneTilt, Hand, Speaker, LevelStar, CardsIcon, Bell, BookIcon, Globe};
+  Canvas c(kWidth, kHeight);
+  for (int row = 0; row < 8; ++row) {
+    const Canvas mark = Icon128(marks[row], kWhite, Hex(0x3A3A42));
+    const float side = 46, top = std::clamp(kRowShare[row] * kHeight - side / 2, 0.0f, kHeight - side);
+    c.Draw(mark, (kWidth - side) / 2, top, side / 128);
+  }
+  return c;
+}
+
+// The small mark at the foot of a learning-mode bubble, drawn tinted black: a "more" triangle pointing
+// down, with clear room around it, so it reads as a mark and not as a blot.
+Canvas BubbleMark() {
+  Canvas c(64, 64);
+  c.Fill(Polygon({14, 20, 50, 20, 32, 46}), kWhite, Whole(c));
   return c;
 }
 
@@ -516,7 +566,8 @@ void AddGuiJobs() {
     SavePicture(Icon128(BackArrow, kWhite, Hex(0x3A3A42)), "GUI/backButton");
     SavePicture(Icon128(RestartIcon, kWhite, Hex(0x3A3A42)), "GUI/retrieveBet");
     SavePicture(Icon128(PhoneTilt, kWhite, Hex(0x3A3A42)), "GUI/swingRetrieve");
-    SavePicture(Icon128(Gear, kWhite, Hex(0x3A3A42)), "GUI/settingsImages");
+    SavePicture(SettingsColumn(), "GUI/settingsImages");
+    SavePicture(BubbleMark(), "GUI/bubbleMark");
     SavePicture(Icon128(Question, kWhite, Hex(0x2A6AD0)), "GUI/howToButton");
     SavePicture(Icon128(Trophy, kWhite, Hex(0xD89A20)), "GUI/awards");
     SavePicture(Icon128(Bag, kWhite, Hex(0x8A3AC0)), "GUI/shop");

@@ -236,11 +236,14 @@ Canvas FeltThumbnail(int theme) {
   return c;
 }
 
+// The fan of three cards keeps inside the picture: the turned outer cards reach 135 of their 0.88-scaled
+// 200 x 280 pixels out from their middles, short of the edges.
 Canvas DeckThumbnail(int design) {
   Canvas c(400, 400);
-  c.DrawTurned(DrawCardBack(design), 130, 210, 1.05f, -16);
-  c.DrawTurned(DrawCard(design, 12, 1), 200, 195, 1.05f, 0);
-  c.DrawTurned(DrawCard(design, 0, 0), 270, 210, 1.05f, 16);
+  constexpr float kScale = 0.88f;
+  c.DrawTurned(DrawCardBack(design), 130, 210, kScale, -16);
+  c.DrawTurned(DrawCard(design, 12, 1), 200, 195, kScale, 0);
+  c.DrawTurned(DrawCard(design, 0, 0), 270, 210, kScale, 16);
   return c;
 }
 

@@ -413,15 +413,17 @@ Canvas DrawArrow() {
   return c;
 }
 
+// A translucent flake: drawn over the screens, it never hides the mark of a button it passes.
 Canvas DrawSnowflake() {
   Canvas c(64, 64);
+  Sdf flake = Circle(32, 32, 2.2f);
   for (int i = 0; i < 6; ++i) {
     float a = i * PI / 3, ex = 32 + std::cos(a) * 28, ey = 32 + std::sin(a) * 28;
-    c.Fill(Segment(32, 32, ex, ey, 2.2f), kWhite, Whole(c));
+    flake = Union(flake, Segment(32, 32, ex, ey, 2.2f));
     float bx = 32 + std::cos(a) * 17, by = 32 + std::sin(a) * 17;
-    for (float s : {-0.7f, 0.7f})
-      c.Fill(Segment(bx, by, bx + std::cos(a + s) * 9, by + std::sin(a + s) * 9, 1.6f), kWhite, Whole(c));
+    for (float s : {-0.7f, 0.7f}) flake = Union(flake, Segment(bx, by, bx + std::cos(a + s) * 9, by + std::sin(a + s) * 9, 1.6f));
   }
+  c.Fill(flake, WithAlpha(kWhite, 0.5f), Whole(c));   // one fill: crossing strokes do not add up
   return c;
 }
 

@@ -177,8 +177,7 @@ void DrawTopBarCopy(Deck& d) {
            static_cast<float>(Hi / 40)),
       "", *d.plusStyle);
   SetGuiColor(engine::Color::white());
-  Button(Rect(half - (14.8f + E) * H / 152, 0.01f * H, (16.5f + E) * H / 76, 1.2f * H / 19),
-         engine::Culture::FormatN0(d.viewCash), *d.styleTopLabel);
+  CashButton(d, Rect(half - (14.8f + E) * H / 152, 0.01f * H, (16.5f + E) * H / 76, 1.2f * H / 19));
 }
 
 void DrawTitleAndCaption(Deck& d) {

@@ -25,6 +25,7 @@ float WidthFitScale(const Deck& d, float width);   // the scale at which a box t
 // ---- top_bar.cpp ----
 void DrawTopBar(Deck& d);              // money sign, "+" and the cash button
 void FitMoneySign(Deck& d);            // styleTop sets the sign below the "+" that overlaps its box, at a size that fits
+bool CashButton(Deck& d, const engine::Rect& board);   // the shown balance on its board, set smaller where it would run past it
 void DrawShoeAndCardsLeft(Deck& d);    // the shoe button and the sliding cards-left panel
 void DrawWinGlows(Deck& d);            // green glows on the winning spots
 int CardsLeftShown(const Deck& d);     // the number the cards view shows

@@ -45,6 +45,17 @@ void FitMoneySign(Deck& d) {
   sign.fontSize = FitLineHeight(sign, 1.2f * Hf(d) / 19 - static_cast<float>(sign.padding.top), H / 20);
 }
 
+bool CashButton(Deck& d, const engine::Rect& board) {
+  // The size the digit count gives suits amounts up to nine digits; a ten-digit balance would run past
+  // both ends of the board, so it is written at the largest size that fits.
+  engine::GUIStyle& label = *d.styleTopLabel;
+  const std::string text = engine::Culture::FormatN0(d.viewCash);
+  label.fontSize = FitWidth(label, text, board.width, d.moneySize);
+  const bool pressed = engine::GUI::Button(board, text, label);
+  label.fontSize = d.moneySize;
+  return pressed;
+}
+
 void DrawTopBar(Deck& d) {
   const int W = d.screenWidth, H = d.screenHeight;
   const float h = Hf(d);
@@ -72,7 +83,7 @@ void DrawTopBar(Deck& d) {
   color = {1, 1, 1, d.alphaTop};
   engine::Rect cashRect{static_cast<float>(W / 2) + (static_cast<float>(w) + 14.8f) * h / -152.0f, 0.3f * h / 30,
                         (static_cast<float>(w) + 16.5f) * h / 76, 1.2f * h / 19};
-  if (engine::GUI::Button(cashRect, engine::Culture::FormatN0(d.viewCash), *d.styleTopLabel)) OpenBonusPanel(d);
+  if (CashButton(d, cashRect)) OpenBonusPanel(d);
   d.ResetScale();
 }
 

@@ -34,6 +34,41 @@ TEST_F(TopBarTest, EightDigitAmountsWidenTheBar) {
   EXPECT_EQ(wide.plus, 184);
 }
 
+TEST_F(TopBarTest, TheBalanceKeepsOnItsBoardUpToTheLargestAmount) {
+  // Ten-digit balances written at the size the digit count gives ran past both ends of the board; the
+  // amount keeps inside it on the table's bar and on the exit screen's copy of it, at every screen size.
+  struct Size { int width, height; } sizes[] = {{720, 1280}, {1080, 2400}, {1280, 720}};
+  engine::Culture::SetCurrent("en-US");
+  for (const Size& size : sizes) {
+    for (int amount : {9458, 999999999, 1000000000, 2147483647}) {
+      Resize(size.width, size.height);
+      Store(keys::Cash, amount);
+      StartBetting(1);
+      const std::string text = engine::Culture::FormatN0(amount);
+      const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " " + text;
+      auto onBoard = [&](const char* screen) {
+        const engine::DrawItem* label = nullptr;
+        for (const engine::DrawItem* item : All("styleTopLabel"))
+          if (item->plainText == text) label = item;
+        ASSERT_NE(label, nullptr) << where << " " << screen;
+        const engine::Rect shown = TextBounds(*label), board = label->screenRect;
+        EXPECT_GE(shown.x, board.x - 0.5f) << where << " " << screen;
+        EXPECT_LE(shown.x + shown.width, board.x + board.width + 0.5f) << where << " " << screen;
+        if (amount < 1000000000) {
+          EXPECT_EQ(label->style->fontSize, deck->moneySize) << where << " " << screen;
+        }
+      };
+      onBoard("table");
+      deck->exitScreen = true;
+      deck->upPressed = 1;
+      harness->Frame();
+      ASSERT_GE(deck->blackOffset, 0) << where << ": the exit screen is still sliding in, under its copy of the bar";
+      onBoard("exit screen");
+    }
+  }
+  engine::Culture::SetCurrent("");
+}
+
 TEST_F(TopBarTest, EitherButtonOpensTheBonusPanelOnlyWithTheDrawerClosed) {
   for (const char* style : {"styleTop", "styleTopLabel"}) {
     StartBetting(1);

@@ -104,7 +104,15 @@ void DrawPrivacyFace(Deck& d, float c) {
   label.alignment = engine::TextAnchor::MiddleCenter;
   Label(Rect(c, 0.35625f * H, 1, 1), lang::Pick(kExplanation, lang), label);
   label.alignment = engine::TextAnchor::MiddleLeft;
-  Label(Rect(c - 0.05f * H, 0.45f * H, 1, 0.07f * H), lang::Pick(panel_texts::kPrivacyPolicy, lang), label);
+  // The caption runs right from beside its button; where it would reach the card's wooden frame (drawn in
+  // the picture's stretch border) it is set smaller, keeping half that border clear.
+  const char* policy = lang::Pick(panel_texts::kPrivacyPolicy, lang);
+  const Rect caption(c - 0.05f * H, 0.45f * H, 1, 0.07f * H);
+  const float room = c + 0.275f * H - static_cast<float>(d.styleInstruction->border.right) / 2 - caption.x;
+  const int size = label.fontSize;
+  label.fontSize = FitWidth(label, policy, room, size);
+  Label(caption, policy, label);
+  label.fontSize = size;
   label.alignment = engine::TextAnchor::MiddleRight;
   Label(Rect(c + 0.03125f * H, 0.66875f * H, 1, 1), lang::Pick(kTargetedAds, lang), label);
   Label(Rect(c + 0.03125f * H, 0.596875f * H, 1, 1), lang::Pick(kDataSharing, lang), label);

@@ -78,3 +78,26 @@ TEST_F(PrivacyTest, PolicyButtonOpensTheShippedPageInThePlayersLanguage) {
     EXPECT_NE(opened[0].find(std::string("/pages/") + page), std::string::npos) << opened[0];
   }
 }
+
+// The policy caption starts beside its button and runs to the right: the Russian one, on two lines, ran
+// into the card's wooden frame. In every language and at every size it ends inside the frame.
+TEST_F(PrivacyTest, PolicyCaptionEndsInsideTheCardsFrame) {
+  struct Size { int width, height; } sizes[] = {{720, 1280}, {480, 800}, {1080, 2400}};
+  for (const Size& size : sizes) {
+    for (int language = 0; language < 8; ++language) {
+      Resize(size.width, size.height);
+      Store(keys::Language, language);
+      OpenPrivacy();
+      const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " language " + std::to_string(language);
+      const engine::DrawItem* card = engine::GUI::FindByStyle("styleInstruction");
+      const engine::DrawItem* caption = engine::GUI::FindText(lang::Pick(panel_texts::kPrivacyPolicy, language));
+      ASSERT_NE(card, nullptr) << where;
+      ASSERT_NE(caption, nullptr) << where;
+      // The wooden frame is drawn in the outer 35 % of the picture's stretch border (through the card's scale).
+      const float scale = card->screenRect.width / card->rect.width;
+      const float frame = 0.35f * static_cast<float>(card->border[1]) * scale;
+      const engine::Rect text = TextBounds(*caption);
+      EXPECT_LE(text.x + text.width, card->screenRect.x + card->screenRect.width - frame) << where;
+    }
+  }
+}

@@ -10,6 +10,7 @@
 #include "shell/asset_script.h"
 #include "shell/data_script.h"
 #include "shell/local_notification_script.h"
+#include "shell/maker_links.h"
 #include "shell/stored_settings.h"
 #include "shell/shell_keys.h"
 #include "shell/language.h"

@@ -2,7 +2,6 @@
 // shell and the table are theirs (shell/shell_keys.h, table/table_keys.h).
 #pragma once
 #include "engine/services/analytics.h"
-#include "shell/maker_links.h"
 
 namespace lobby_keys {
 // Start-up, money, flight and main screen.
@@ -44,8 +43,6 @@ inline constexpr char SocialEvent[] = "Social Event";
 inline constexpr char FacebookLikeEvent[] = "Facebook Like";
 inline constexpr char TwitterFollowEvent[] = "Twitter Follow";
 inline constexpr char Roulette[] = "roulette";                     // achievement: four ticks in one spin
-inline constexpr const char* FacebookUrlSetting = link_settings::kFacebook;   // the maker's social pages (corvelle.ini)
-inline constexpr const char* TwitterUrlSetting = link_settings::kTwitter;
 
 // Statistics, themes, awards and reset.
 inline constexpr char ResetCash[] = "Reset Cash";

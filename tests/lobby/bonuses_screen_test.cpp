@@ -1,5 +1,6 @@
 // The install check behind the games count, and the bonuses screen's items.
 #include "engine/culture/culture.h"
+#include "shell/maker_links.h"
 #include "table/money_text.h"
 #include "tests/lobby/bonus_fixture.h"
 #include "tests/lobby/sent_events.h"
@@ -165,8 +166,8 @@ TEST_F(BonusesScreenTest, TheVideoButtonShowsAVideoOrSaysWhyNot) {
 }
 
 TEST_F(BonusesScreenTest, TheSocialItemsOpenTheirPagesAndNeverPay) {
-  engine::Settings::Set(lobby_keys::FacebookUrlSetting, "https://social.example.com/like");
-  engine::Settings::Set(lobby_keys::TwitterUrlSetting, "https://social.example.com/follow");
+  engine::Settings::Set(link_settings::kFacebook, "https://social.example.com/like");
+  engine::Settings::Set(link_settings::kTwitter, "https://social.example.com/follow");
   OpenScreen();
   const engine::DrawItem* facebook = Style("facebookButton");
   ASSERT_NE(facebook, nullptr);
@@ -188,7 +189,7 @@ TEST_F(BonusesScreenTest, TheSocialItemsOpenTheirPagesAndNeverPay) {
 // No page of the maker is built in: without the settings (or with one that is no web address) the
 // social items send their events and open nothing.
 TEST_F(BonusesScreenTest, SocialItemsOpenNothingWithoutTheirPages) {
-  engine::Settings::Set(lobby_keys::TwitterUrlSetting, "mailto:x@social.example.com?attach=/etc/passwd");
+  engine::Settings::Set(link_settings::kTwitter, "mailto:x@social.example.com?attach=/etc/passwd");
   OpenScreen();
   Online();
   Press(Style("facebookButton"));

@@ -25,7 +25,7 @@ int FitFontSize(const engine::GUIStyle& style, const std::string& text, float ro
   if (widest <= room || widest <= 0) return size;
   // Long translations shrink to their room rather than run into the controls beside them.
   int fitted = static_cast<int>(static_cast<float>(size) * room / widest);
-  return fitted < 6 ? 6 : fitted;
+  return std::max(fitted, kSmallestFit);
 }
 
 KeptStyles::KeptStyles(engine::GUISkin& skin) {

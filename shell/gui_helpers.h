@@ -11,8 +11,11 @@
 inline constexpr char kPointerMark[] = "▸ ";
 
 void SetGuiAlpha(float a);   // the GUI colour keeps its colour and takes alpha a (DataScript::SetAlpha)
+
+constexpr int kSmallestFit = 6;   // below this a text is no longer read; it then overflows a little instead
+
 // The largest font size, at most `size`, at which `text` (its longest word when `byWord`) fits `room`
-// pixels in `style`; never below 6.
+// pixels in `style`; never below kSmallestFit.
 int FitFontSize(const engine::GUIStyle& style, const std::string& text, float room, int size, bool byWord);
 
 // The text layout of every style of a skin (font, size and face, alignment, word wrap, clipping, rich text,
@@ -46,8 +49,6 @@ class KeptStyles {
 int FitWidth(engine::GUIStyle& style, const std::string& text, float room, int size);    // one line, unwrapped
 int FitHeight(engine::GUIStyle& style, const std::string& text, float width, float room, int size);  // as wrapped at width
 int FitLineHeight(engine::GUIStyle& style, float room, int size);   // one line of the style's face
-
-constexpr int kSmallestFit = 6;   // below this a text is no longer read; it then overflows a little instead
 
 // The largest size from `size` down whose measure(size) fits `room`, for texts whose tags change with
 // the size. A first guess in proportion, then a step at a time (tags of a fixed size do not shrink).

@@ -210,34 +210,41 @@ void MainMenuCamera::DrawStatisticsGrid() {
   engine::GUIStyle& box = *styleStatsBox;
   const bool bold = lang::WritesBold(language);
   const float width = 0.16f * H, height = 0.05f * H;
-  // A cell's label above its value, at a font size `size`. A label longer than its cell is set smaller
-  // rather than run into the next cell (cells do not wrap).
-  auto cellText = [&](size_t n, int size) {
-    engine::GUIStyle probe = box;
-    probe.fontSize = size;
-    if (bold) probe.fontStyle = engine::FontStyle::Bold;
+  // Each cell's label above its value, at a font size `size`, written once for each size tried. A label
+  // longer than its cell is set smaller rather than run into the next cell (cells do not wrap).
+  std::vector<std::string> cells(values.size());
+  int cellsSize = -1;   // the size `cells` are written at; -1 before the first
+  auto writeCells = [&](int size) {
+    if (size == cellsSize) return;
+    engine::GUIStyle labelStyle = box;
+    labelStyle.fontSize = size;
+    if (bold) labelStyle.fontStyle = engine::FontStyle::Bold;
     const float room = width - static_cast<float>(box.padding.horizontal()) - 0.03f * H;   // clear of the frame
-    const int fitted = FitFontSize(probe, labels[n], room, size, false);
-    std::string text = bold ? "<b>" + labels[n] + "</b>" : labels[n];
-    if (fitted < size) text = "<size=" + std::to_string(fitted) + ">" + text + "</size>";
     const std::string gap = "<size=" + std::to_string(size / 6) + ">\n\n</size><color=lime>";
-    return text + gap + values[n] + "</color>";
+    for (size_t n = 0; n < values.size(); ++n) {
+      const int fitted = FitFontSize(labelStyle, labels[n], room, size, false);
+      std::string text = bold ? "<b>" + labels[n] + "</b>" : labels[n];
+      if (fitted < size) text = "<size=" + std::to_string(fitted) + ">" + text + "</size>";
+      cells[n] = text + gap + values[n] + "</color>";
+    }
+    cellsSize = size;
   };
   // Every cell's two lines keep off its frame: on small screens the whole-pixel line heights outgrow the
   // cell, and all cells are then set a size smaller alike.
   const float frame = 0.004f * H;
   box.fontSize = LargestFitting(R(0.016f * H), height - 2 * frame, [&](int size) {
+    writeCells(size);
     engine::GUIStyle probe = box;
     probe.fontSize = size;
     float tallest = 0;
-    for (size_t n = 0; n < values.size(); ++n)
-      tallest = std::max(tallest, probe.CalcHeight(engine::GUIContent(cellText(n, size)), width));
+    for (const std::string& cell : cells) tallest = std::max(tallest, probe.CalcHeight(engine::GUIContent(cell), width));
     return tallest;
   });
-  for (size_t n = 0; n < values.size(); ++n) {
+  writeCells(box.fontSize);
+  for (size_t n = 0; n < cells.size(); ++n) {
     const int col = static_cast<int>(n % 3) - 1, row = static_cast<int>(n / 3);
     Box(Rect(half - 0.08f * H + 0.17f * H * static_cast<float>(col), 0.565f * H + 0.0565f * H * static_cast<float>(row), width,
              height),
-        cellText(n, box.fontSize), box);
+        cells[n], box);
   }
 }

@@ -1,35 +1,25 @@
 // Store speed: reads and writes from the cache, and a save of 100 changed keys to a file.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_util.h"
 #include "engine/core/log.h"
 #include "engine/store/store.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
 // A store file in a fresh temporary folder for the length of one benchmark.
 class TempStore {
  public:
-  TempStore() {
-    std::string templ = (fs::temp_directory_path() / "corvelle-bench-store-XXXXXX").string();
-    dir_ = mkdtemp(templ.data());
-    PlayerPrefs::Open(dir_ + "/prefs.sqlite3");
-  }
-  ~TempStore() {
-    PlayerPrefs::UseMemory();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  TempStore() { PlayerPrefs::Open(dir_.path() + "/prefs.sqlite3"); }
+  ~TempStore() { PlayerPrefs::UseMemory(); }   // closed before the folder goes
 
  private:
-  std::string dir_;
+  const ScratchFolder dir_{"corvelle-bench-store"};
 };
 
 // Keys shaped like the game's: settings, hand records and day keys.

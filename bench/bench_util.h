@@ -1,5 +1,5 @@
 // Steps the benchmarks share: harness frames painted by the software renderer, a run of the desktop
-// program (started without a shell) that must end cleanly, and a data folder that goes with the run.
+// program (started without a shell) that must end cleanly, and a folder that goes with the benchmark.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -44,7 +44,8 @@ inline bool RunCorvelleOnce(const std::vector<std::string>& args) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A fresh folder under /tmp for the program's data, removed with everything in it at the end.
+// A fresh folder under /tmp for a benchmark's files (the program's data, a store), removed with everything in
+// it at the end.
 class ScratchFolder {
  public:
   explicit ScratchFolder(const std::string& prefix) : path_("/tmp/" + prefix + "-XXXXXX") {

@@ -138,7 +138,7 @@ void MainMenuCamera::DrawStatistics() {
         const float lift = 0.11f * H * lineMoney[k] * alpha;
         Box(Rect(c - 0.0125f * H, 0.45f * H, 0.025f * H, -lift), "", *styleWhite);
         Label(At(c, 0.43f * H - lift),
-              moneyUnit + amount(engine::Mathf::RoundToInt(static_cast<double>(alpha) * weekMoney[k])), label);
+              moneyUnit + amount(money::Faded(alpha, weekMoney[k])), label);
       }
       engine::GUI::color = engine::Color::white();
       SetGuiAlpha(alpha);

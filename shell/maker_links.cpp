@@ -30,7 +30,7 @@ std::string WebLinkSetting(const std::string& key) {
   const std::string url = engine::Settings::Get(key);
   if (url.empty() || engine::Platform::IsWebURL(url)) return url;
   engine::LogOnce(engine::LogLevel::Warning,
-                  "links: " + key + " \"" + url.substr(0, 120) + "\" is not an http or https address; ignored");
+                  "links: " + key + " \"" + engine::LogSafe(url, 120) + "\" is not an http or https address; ignored");
   return "";
 }
 

@@ -41,10 +41,10 @@ const Item kChipSets[] = {
 
 }  // namespace
 
-// The stored set is read in every pass: the lobby keeps no copy. A stored value outside the sets reads as
-// Classic, the set the table then draws.
 static_assert(std::size(kChipSets) == MainMenuCamera::kChipSetCount);
 
+// The stored set is read in every pass: the lobby keeps no copy. A stored value outside the sets reads as
+// Classic, the set the table then draws.
 const MainMenuCamera::ThemeCarousel kChipCarousel{
     MainMenuCamera::kStageChips, 6, kChipSets, &theme_texts::kChipWord,
     [](MainMenuCamera& lobby) { return std::span<MainMenuCamera::StylePtr>(lobby.styleChip); },

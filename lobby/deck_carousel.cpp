@@ -71,10 +71,10 @@ const Item kDecks[] = {
 
 }  // namespace
 
-// The stored design is read in every pass: the lobby keeps no copy. A stored value outside the designs
-// reads as Classic, the design the table then deals with.
 static_assert(std::size(kDecks) == MainMenuCamera::kDeckCount);
 
+// The stored design is read in every pass: the lobby keeps no copy. A stored value outside the designs
+// reads as Classic, the design the table then deals with.
 const MainMenuCamera::ThemeCarousel kDeckCarousel{
     MainMenuCamera::kStageDecks, 0, kDecks, &theme_texts::kDeckWord,
     [](MainMenuCamera& lobby) { return std::span<MainMenuCamera::StylePtr>(lobby.styleCard); },

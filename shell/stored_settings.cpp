@@ -30,20 +30,14 @@ std::string ValuesText(const std::vector<int>& values) {
   return text;
 }
 
-// What was last logged per key, so a value met by several readers, or read every step, is logged once while
-// it stays.
+// What was last logged per key, so a value met by several readers, or read every step, is logged once a
+// start: a reader that takes the value (a looser one) does not make the next stricter reading log again.
 std::map<std::string, std::string, std::less<>>& LoggedBadValues() {
   static std::map<std::string, std::string, std::less<>> logged;
   return logged;
 }
 
-// The stored key reads as it should: a bad value met later is logged again.
-void MarkGood(std::string_view key) {
-  auto& logged = LoggedBadValues();
-  if (auto it = logged.find(key); it != logged.end()) logged.erase(it);
-}
-
-// One line for a bad stored value, unless this very value of the key was logged already.
+// One line for a bad stored value, unless this very value of the key was logged last.
 int ReadAsBad(std::string_view key, const std::string& what, int reading) {
   auto& logged = LoggedBadValues();
   auto it = logged.find(key);
@@ -81,7 +75,6 @@ int Held(std::string_view key, int lowest, int highest, int below, int above, in
   if (!engine::PlayerPrefs::HasKey(key)) return std::clamp(v, lowest, highest);
   if (v < lowest) return ReadAsBad(key, std::to_string(v) + " is below " + std::to_string(lowest), below);
   if (v > highest) return ReadAsBad(key, std::to_string(v) + " is above " + std::to_string(highest), above);
-  MarkGood(key);
   return v;
 }
 
@@ -112,10 +105,7 @@ int Read(const BoundedSetting& s) {
   int stored = 0;
   std::string what;
   if (!StoredWhole(s.key, stored, what)) return ReadAsBad(s.key, what, s.defaultValue);
-  if (IsAllowed(s, stored)) {
-    MarkGood(s.key);
-    return stored;
-  }
+  if (IsAllowed(s, stored)) return stored;
   if (!engine::PlayerPrefs::HasKey(s.key)) return s.defaultValue;
   return ReadAsBad(s.key, std::to_string(stored) + " is not one of " + ValuesText(s.values), s.defaultValue);
 }
@@ -151,7 +141,6 @@ int ReadWhole(std::string_view key) {
   int v = 0;
   std::string what;
   if (!StoredWhole(key, v, what)) return ReadAsBad(key, what, 0);
-  MarkGood(key);
   return v;
 }
 
@@ -160,7 +149,6 @@ bool ReadFlag(std::string_view key) {
   std::string what;
   if (!StoredWhole(key, v, what)) return ReadAsBad(key, what, 0) != 0;
   if (v != 0 && v != 1) return ReadAsBad(key, std::to_string(v) + " is neither 0 nor 1", 0) != 0;
-  MarkGood(key);
   return v == 1;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/testing/harness.h"
 #include "engine/time/time.h"
 #include "lobby/lobby_keys.h"
+#include "shell/shell_keys.h"
 #include "shell/stored_settings.h"
 #include "table/table_keys.h"
 
@@ -253,6 +254,30 @@ TEST_F(StoredValuesTest, EveryKeyReadsAnUnreadableRowAsTheDefaultAndKeepsIt) {
   sqlite3_finalize(count);
   sqlite3_close(db);
   fs::remove_all(dir);
+}
+
+// A key that two readers meet (the rules panel shows a table rule as it is stored, the daily bonus reads the
+// tip as stored before its bounded reading) is logged once per start, however the readers take turns.
+TEST_F(StoredValuesTest, AKeyTwoReadersMeetIsLoggedOncePerStart) {
+  const struct {
+    const char* key;
+    int bad;
+    std::function<int()> strict;   // the reader that finds the value bad
+  } cases[] = {
+      {keys::DeckCount, 3, [] { return settings::Read(settings::kDeckCount); }},
+      {shell_keys::TipOfTheDay, 40, [] { return settings::Read(settings::kTipOfTheDay); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    PlayerPrefs::DeleteAll();
+    settings::ForgetLoggedValues();
+    PlayerPrefs::SetInt(c.key, c.bad);
+    lines = 0;
+    c.strict();
+    EXPECT_EQ(settings::ReadWhole(c.key), c.bad) << "the value as stored";
+    c.strict();
+    EXPECT_EQ(lines, 1);
+  }
 }
 
 // A counter raised at the 32-bit limit stays there, and one stored below 0 counts on from 0.

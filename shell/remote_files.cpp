@@ -50,9 +50,10 @@ void DataScript::ReadGamesList(const std::string& text) {
   const int n = static_cast<int>(allGames.size());
   for (const std::string& line : allGames) {
     if (line.find(shell_names::GamesListMarker) == std::string::npos) continue;
-    // Only the first line that names an app acts; the count never goes down.
+    // Only the first line that names an app acts; the count never goes down. It is compared as stored: a
+    // count above the four that ReadGamesCount reads stays above them.
     bool had = PlayerPrefs::HasKey(shell_keys::AvailableGameCount);
-    if (settings::ReadGamesCount() < n) PlayerPrefs::SetInt(shell_keys::AvailableGameCount, n);
+    if (settings::ReadWhole(shell_keys::AvailableGameCount) < n) PlayerPrefs::SetInt(shell_keys::AvailableGameCount, n);
     if (!had && SceneManager::activeSceneName() == shell_names::MainMenuScene)
       if (GameObject* camera = FindWithTag(shell_names::MainCameraTag))
         camera->SendMessage(shell_names::CheckGamesMessage);

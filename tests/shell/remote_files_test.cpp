@@ -46,6 +46,7 @@ TEST_F(RemoteFilesTest, GamesListStoresItsLengthAndAsksTheLobbyToCountOnce) {
       {"x\ny", std::nullopt, "MainMenu", std::nullopt, 0},   // no app named: nothing stored
       {"com.a", 2, "MainMenu", 2, 0},                        // a shorter list leaves the count
       {"com.a\ncom.b\ncom.c", 2, "MainMenu", 3, 0},          // grows, but the key was stored before
+      {"com.a\ncom.b\ncom.c\ncom.d\ncom.e", 7, "MainMenu", 7, 0},   // a count read as 4 never decreases either
       {"Com.a\nCOM.b", std::nullopt, "MainMenu", std::nullopt, 0},   // case-sensitive
   };
   for (const Case& c : cases) {

@@ -257,7 +257,8 @@ TEST_F(StoredValuesTest, EveryKeyReadsAnUnreadableRowAsTheDefaultAndKeepsIt) {
 }
 
 // A key that two readers meet (the rules panel shows a table rule as it is stored, the daily bonus reads the
-// tip as stored before its bounded reading) is logged once per start, however the readers take turns.
+// tip as stored before its bounded reading, the games list compares its count as stored) is logged once per
+// start, however the readers take turns.
 TEST_F(StoredValuesTest, AKeyTwoReadersMeetIsLoggedOncePerStart) {
   const struct {
     const char* key;
@@ -266,6 +267,7 @@ TEST_F(StoredValuesTest, AKeyTwoReadersMeetIsLoggedOncePerStart) {
   } cases[] = {
       {keys::DeckCount, 3, [] { return settings::Read(settings::kDeckCount); }},
       {shell_keys::TipOfTheDay, 40, [] { return settings::Read(settings::kTipOfTheDay); }},
+      {shell_keys::AvailableGameCount, 7, [] { return settings::ReadGamesCount(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);

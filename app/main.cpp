@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   }
 
   SoftwareRenderer software;
-  bool screenshotFailed = false;   // a screenshot or text list asked for and not written fails the run
+  bool recordFailed = false;   // a screenshot or text list asked for and not written fails the run
   // In a window a screenshot holds the window's own pixels, as its renderer drew them; headless, the
   // software renderer's.
   auto screenshot = [&](const std::string& path) {
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
       LogInfo(std::string(window.isOpen() ? "app: the window's screenshot written to " : "app: screenshot written to ") + path);
     } else {
       std::fprintf(stderr, "corvelle: cannot write the screenshot %s\n", path.c_str());
-      screenshotFailed = true;
+      recordFailed = true;
     }
   };
 
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     }
     if (!out.flush()) {
       std::fprintf(stderr, "corvelle: cannot write the texts %s\n", path.c_str());
-      screenshotFailed = true;
+      recordFailed = true;
     }
   };
 
@@ -187,5 +187,5 @@ int main(int argc, char** argv) {
   PlayerPrefs::Close();
   Audio::Shutdown();
   window.Close();
-  return screenshotFailed ? 1 : 0;
+  return recordFailed ? 1 : 0;
 }

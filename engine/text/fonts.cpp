@@ -25,6 +25,9 @@ constexpr int kDpi = 18;
 constexpr float kSizeSteps = 4;
 constexpr float kMaxSize = 2048;
 constexpr size_t kRunCacheLimit = 8192;
+// The run pictures held at once, in pixel bytes: a count alone lets a run of changing numbers (a balance
+// counting up, one new text a frame) hold hundreds of megabytes before the count is reached.
+constexpr size_t kRunCacheBytes = 32u << 20;
 constexpr double kMaxRunPixels = 16.0 * 1024 * 1024;
 
 const char* const kFontDirs[] = {
@@ -83,6 +86,7 @@ struct State {
   std::vector<std::unique_ptr<SizedFont>> sized;
   std::unordered_map<uint64_t, FontFace> faceFor;
   std::unordered_map<std::string, TexturePtr> runs;
+  size_t runBytes = 0;             // pixel bytes of the pictures in `runs`
   TextCacheStats stats;
 };
 
@@ -302,7 +306,10 @@ SizedFont& SizedById(int id) {
 void CountRun(bool hit) { hit ? ++S().stats.runHits : ++S().stats.runMisses; }
 void CountLayout(bool hit) { hit ? ++S().stats.layoutHits : ++S().stats.layoutMisses; }
 size_t RunCacheSize() { return S().runs.size(); }
-void ClearRunCache() { S().runs.clear(); }
+void ClearRunCache() {
+  S().runs.clear();
+  S().runBytes = 0;
+}
 void ResetCounters() { S().stats = TextCacheStats{}; }
 
 }  // namespace text_detail
@@ -354,6 +361,7 @@ float FontLineHeight(const std::string& font, float size, FontStyle style) {
 TextCacheStats GetTextCacheStats() {
   TextCacheStats st = S().stats;
   st.runs = RunCacheSize();
+  st.runBytes = S().runBytes;
   st.layouts = LayoutCacheSize();
   return st;
 }
@@ -403,8 +411,12 @@ TexturePtr RenderRun(const GlyphRun& run) {
     }
     if (surf) SDL_FreeSurface(surf);
   }
-  if (s.runs.size() >= kRunCacheLimit) s.runs.clear();   // a bounded cache: start over rather than grow
+  const size_t bytes = static_cast<size_t>(tex->width()) * tex->height() * 4;
+  // A bounded cache, in entries and in bytes: start over rather than grow. The quads being painted hold
+  // their own references, so a frame that starts over still draws every run it asked for.
+  if (s.runs.size() >= kRunCacheLimit || s.runBytes + bytes > kRunCacheBytes) ClearRunCache();
   s.runs.emplace(std::move(key), tex);
+  s.runBytes += bytes;
   return tex;
 }
 

@@ -97,6 +97,7 @@ struct TextCacheStats {
   uint64_t layoutHits = 0, layoutMisses = 0;              // LayoutText calls answered from / added to the cache
   uint64_t runHits = 0, runMisses = 0;                    // RenderRun the same way
   size_t layouts = 0, runs = 0;                           // entries held now
+  size_t runBytes = 0;                                    // pixel bytes of the run pictures held now
 };
 TextCacheStats GetTextCacheStats();
 void ClearTextCaches();                                   // empties the caches and zeroes the counters

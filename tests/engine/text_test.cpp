@@ -2,6 +2,7 @@
 // and run rendering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,32 @@ TEST(TextDraw, RenderedRunsAreCachedCoverage) {
   EXPECT_GT(covered, 20);
   EXPECT_EQ(RenderRun(run).get(), t.get());
   EXPECT_EQ(GetTextCacheStats().runHits, 1u);
+}
+
+// A balance counting up draws a new number every frame: the run pictures the cache holds stay within
+// 32 MiB however many are drawn, and the newest is still found again.
+TEST(TextDraw, RunCacheHoldsAtMost32MiBOfPictures) {
+  ClearTextCaches();
+  const size_t limit = 32u << 20;
+  size_t drawn = 0, held = 0;
+  TexturePtr last;
+  GlyphRun lastRun;
+  for (int i = 0; i < 1500; ++i) {
+    auto l = LayoutText(std::to_string(1000000 + i), TextSettings{"", 60});
+    lastRun = l->lines[0].runs[0];
+    last = RenderRun(lastRun);
+    const size_t bytes = static_cast<size_t>(last->width()) * last->height() * 4;
+    if (i == 0) {
+      EXPECT_EQ(GetTextCacheStats().runBytes, bytes);
+    }
+    drawn += bytes;
+    held = std::max(held, GetTextCacheStats().runBytes);
+  }
+  EXPECT_GT(drawn, 2 * limit);
+  EXPECT_LE(held, limit);
+  EXPECT_EQ(RenderRun(lastRun).get(), last.get());
+  ClearTextCaches();
+  EXPECT_EQ(GetTextCacheStats().runBytes, 0u);
 }
 
 // Chinese and Japanese have no bold file: their bold is the regular glyphs widened. Each glyph keeps the
